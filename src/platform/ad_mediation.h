@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/log.h"
+
+namespace kestrune {
+
+/// Chooses between banner suppliers on a phone. The desktop shows no banners, so it only reports for duty.
+class AdMediation {
+public:
+    void init() const { logLine("ad mediation: ready"); }
+};
+
+}  // namespace kestrune

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/net/http.h"
+#include "platform/server/game_server.h"
+#include "platform/surroundings.h"
+
+namespace kestrune {
+
+/// Takes requests to the built-in server, and delivers each reply with the next `poll`.
+class BuiltInClient final : public HttpClient {
+public:
+    BuiltInClient(const Clock& clock, Surroundings& surroundings) : server_(clock), surroundings_(surroundings) {}
+
+    void send(HttpRequest request, Callback callback) override;
+    void poll() override;
+
+private:
+    struct Delivery {
+        HttpResponse response;
+        Callback callback;
+    };
+
+    HttpResponse respond(const HttpRequest& request);
+
+    GameServer server_;
+    Surroundings& surroundings_;
+    std::vector<Delivery> deliveries_;
+};
+
+}  // namespace kestrune
