@@ -29,8 +29,8 @@ inline constexpr const char* kClaim = "IE10.mp3";
 inline constexpr const char* kRankUp = "IE11.mp3";  ///< A star, tier, transcendence or awakening begins.
 
 // The banners of the five kinds of special floor, from the mildest to the worst.
-inline constexpr const char* kHordeBanner = "IE12.mp3";
-inline constexpr const char* kGreatHordeBanner = "IE13.mp3";
+inline constexpr const char* kEliteBanner = "IE12.mp3";
+inline constexpr const char* kGreatEliteBanner = "IE13.mp3";
 inline constexpr const char* kBossBanner = "IE14.mp3";
 inline constexpr const char* kGreatBossBanner = "IE15.mp3";
 inline constexpr const char* kFinalBossBanner = "IE16.mp3";
