@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kestrune {
@@ -48,6 +49,13 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
     }
+    /// What the two boxes share; without area when they do not meet.
+    constexpr Rect overlap(const Rect& other) const {
+        const float left = std::max(x, other.x);
+        const float bottom = std::max(y, other.y);
+        return {left, bottom, std::max(0.f, std::min(right(), other.right()) - left),
+                std::max(0.f, std::min(top(), other.top()) - bottom)};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -65,5 +73,6 @@ inline constexpr Color kBlack{0, 0, 0};
 /// The design space, which is stretched exactly over the window.
 inline constexpr Size kScreen{1280, 640};
 inline constexpr Vec2 kScreenCentre = kScreen.centre();
+inline constexpr Rect kScreenBox{0, 0, kScreen.width, kScreen.height};
 
 }  // namespace kestrune

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace kestrune {
+
+/// A picture, anchored at its centre.
+class Sprite final : public Chained<Sprite> {
+public:
+    explicit Sprite(std::string_view picture);
+
+    void setPicture(std::string_view name);
+    void setPicture(const Picture& picture);
+
+    /// Mirrors the picture from left to right, and not the children.
+    Sprite& flipped(bool isFlipped = true);
+
+private:
+    void draw(DrawList& list, const Affine& place, Paint paint) const override;
+
+    Picture picture_;
+    bool flipped_ = false;
+};
+
+}  // namespace kestrune
