@@ -4,7 +4,7 @@
 
 namespace kestrune {
 
-/// Chooses between banner suppliers on a phone. The desktop shows no banners, so it only reports for duty.
+/// Chooses between banner suppliers on a phone. The desktop shows no banners, so there is nothing to choose.
 class AdMediation {
 public:
     void init() const { logLine("ad mediation: ready"); }

@@ -65,7 +65,7 @@ private:
     std::optional<std::int64_t> bestScore(std::string_view leaderboard) const;
     std::vector<std::string> achievements() const;
     void tell(std::function<void(GamesListener&)> news);
-    void present(GamesList list);
+    void present(std::function<GamesList()> makeList);
 
     Chance& chance_;
     const Surroundings& surroundings_;
