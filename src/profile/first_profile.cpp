@@ -1,9 +1,13 @@
 #include "profile/first_profile.h"
 
+#include "profile/account.h"
+#include "profile/ids.h"
 #include "profile/profile_store.h"
 
 namespace kestrune {
 namespace {
+
+constexpr int kNoKnight = static_cast<int>(KnightKind::None);
 
 struct Entry {
     key::Name name;
@@ -16,8 +20,8 @@ constexpr Entry kFirstProfile[] = {
     {key::kKnightLevel, 1, 1},
     {key::kKnightStar, 1, 1},
     {key::kPartyKnight, 0, 0},
-    {key::kPartyKnight, 1, 999},
-    {key::kPartyKnight, 2, 999},
+    {key::kPartyKnight, 1, kNoKnight},
+    {key::kPartyKnight, 2, kNoKnight},
     {key::kFreeSummonTime, 0, 259200},
     {key::kVideoSummonTime, 0, 0},
     {key::kVideoOffers, 0, 10},
@@ -38,7 +42,7 @@ constexpr Entry kFirstProfile[] = {
     {key::kTicket, 2, 1},
     {key::kHonor, 0, 5000},
     {key::kGold, 0, 3000},
-    {key::kActionPoints, 0, 50},
+    {key::kActionPoints, 0, kFullActionPoints},
 };
 
 }  // namespace

@@ -64,29 +64,29 @@ void ProfileStore::Save_float_Data(std::string_view name, float value) {
 }
 
 int ProfileStore::get(Flag<int> flag) const {
-    return values_.getInt(std::string(flag.name));
+    return values_.getInt(flag.name);
 }
 
 bool ProfileStore::get(Flag<bool> flag) const {
-    return values_.getBool(std::string(flag.name));
+    return values_.getBool(flag.name);
 }
 
 std::string ProfileStore::get(Flag<std::string> flag) const {
-    return values_.getString(std::string(flag.name));
+    return values_.getString(flag.name);
 }
 
 void ProfileStore::set(Flag<int> flag, int value) {
-    values_.setInt(std::string(flag.name), value);
+    values_.setInt(flag.name, value);
     flush();
 }
 
 void ProfileStore::set(Flag<bool> flag, bool value) {
-    values_.setBool(std::string(flag.name), value);
+    values_.setBool(flag.name, value);
     flush();
 }
 
 void ProfileStore::set(Flag<std::string> flag, std::string_view value) {
-    values_.setString(std::string(flag.name), std::string(value));
+    values_.setString(flag.name, value);
     flush();
 }
 

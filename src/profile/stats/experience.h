@@ -1,0 +1,36 @@
+#pragma once
+
+#include "profile/stage_mode.h"
+
+namespace kestrune {
+
+inline constexpr int kMaxAccountLevel = 100;
+
+/// The experience that leads from `level` to the next, for levels 0..200.
+float expNeeded(int level);
+
+/// Only adventure progress and training raise the account.
+constexpr bool earnsExp(StageMode mode, bool training) {
+    return mode.isProgress() || (training && !mode.isAnyDungeon());
+}
+
+/// What `earned` is worth with the active hero's bonus.
+int expGain(int earned, float expPlusP, float rate = 1);
+
+enum class ExpOutcome {
+    Gained,
+    LevelUp,
+    AtCap,  ///< The gain was dropped.
+};
+
+/// The account's level, which is the goddess's, and its way to the next.
+struct AccountLevel {
+    int level = 1;
+    float exp = 0;
+
+    /// Rises one level at most; what is left over completes the next level at the next call, even with a gain of 0.
+    ExpOutcome credit(int gain);
+    float percent() const { return exp / (expNeeded(level) / 100); }
+};
+
+}  // namespace kestrune

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "profile/ids.h"
+
+namespace kestrune {
+
+inline constexpr int kMaxUnitTier = 10;
+/// Stars beyond this add nothing to a unit's stats.
+inline constexpr int kMaxUnitStar = 9;
+
+/// One servant, artifact or enchant item. Id 0 is an empty slot.
+struct Unit {
+    int id = 0;
+    int level = 0;
+    int exp = 0;
+    int enhanceLevel = 0;
+    int enhanceExp = 0;
+    int partyMark = 0;  ///< Its party position + 1, or 0.
+    int locked = 0;
+    int star = 0;
+    int tier = 0;
+
+    constexpr bool empty() const { return id == 0; }
+    constexpr UnitGrade grade() const { return gradeOf(id); }
+    /// What its strength grows with: an enhance level is worth four levels.
+    constexpr double growth() const { return level + 4.0 * enhanceLevel; }
+
+    constexpr bool operator==(const Unit&) const = default;
+};
+
+}  // namespace kestrune
