@@ -20,8 +20,8 @@ ExpOutcome Account::credit(int gain) {
 }
 
 void Account::MidSaveData(const Party& party, int& battleTime) {
-    store_.Save_float_Data(key::kAccountExp, progress_.exp);
-    store_.SaveData(key::kAccountLevel, progress_.level);
+    store_.Save_float_Data(key::kAccountExp, progress_.gf_knightageExp);
+    store_.SaveData(key::kAccountLevel, progress_.gi_knightageLv);
     party.servants.savePartyLevels(store_);
     party.artifacts.savePartyLevels(store_);
     store_.add(key::kPlayTime, std::exchange(battleTime, 0));

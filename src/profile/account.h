@@ -16,8 +16,8 @@ public:
     /// Loads the account, with its level brought into 1..100.
     explicit Account(ProfileStore& store);
 
-    int level() const { return progress_.level; }
-    float exp() const { return progress_.exp; }
+    int level() const { return progress_.gi_knightageLv; }
+    float exp() const { return progress_.gf_knightageExp; }
     float percent() const { return progress_.percent(); }
 
     /// Rises one level at most. A level-up refills the action points.

@@ -19,14 +19,14 @@ int expGain(int earned, float expPlusP, float rate) {
 }
 
 ExpOutcome AccountLevel::credit(int gain) {
-    if (level >= kMaxAccountLevel) {
+    if (gi_knightageLv >= kMaxAccountLevel) {
         *this = {kMaxAccountLevel, 0};
         return ExpOutcome::AtCap;
     }
-    exp += static_cast<float>(gain);
-    if (exp < expNeeded(level)) return ExpOutcome::Gained;
-    exp -= expNeeded(level);
-    ++level;
+    gf_knightageExp += static_cast<float>(gain);
+    if (gf_knightageExp < expNeeded(gi_knightageLv)) return ExpOutcome::Gained;
+    gf_knightageExp -= expNeeded(gi_knightageLv);
+    ++gi_knightageLv;
     return ExpOutcome::LevelUp;
 }
 

@@ -25,12 +25,12 @@ enum class ExpOutcome {
 
 /// The account's level, which is the goddess's, and its way to the next.
 struct AccountLevel {
-    int level = 1;
-    float exp = 0;
+    int gi_knightageLv = 1;
+    float gf_knightageExp = 0;
 
     /// Rises one level at most; what is left over completes the next level at the next call, even with a gain of 0.
     ExpOutcome credit(int gain);
-    float percent() const { return exp / (expNeeded(level) / 100); }
+    float percent() const { return gf_knightageExp / (expNeeded(gi_knightageLv) / 100); }
 };
 
 }  // namespace kestrune
