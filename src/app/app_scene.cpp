@@ -1,0 +1,20 @@
+#include "app/app_scene.h"
+
+#include "app/loading_scene.h"
+#include "engine/scene/director.h"
+#include "platform/platform.h"
+
+namespace kestrune {
+
+AppScene::AppScene(std::string name, const AppContext& context)
+    : Scene(std::move(name)), app(context), profile(context.profile), texts(TransiationString(context)) {}
+
+void AppScene::switchTo(const SceneMaker& target) const {
+    director().replaceScene(std::make_shared<LoadingScene>(app, target));
+}
+
+TextTable TransiationString(const AppContext& app) {
+    return {director().files(), chooseLanguage(app.profile, app.platform.device())};
+}
+
+}  // namespace kestrune

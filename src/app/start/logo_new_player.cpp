@@ -1,0 +1,103 @@
+#include "app/sound/sounds.h"
+#include "app/start/logo.h"
+#include "app/start/sign_in_panel.h"
+#include "app/ui/widgets.h"
+#include "engine/scene/director.h"
+#include "engine/time/actions.h"
+#include "platform/platform.h"
+#include "profile/first_profile.h"
+#include "profile/profile_store.h"
+
+namespace kestrune {
+namespace {
+
+struct TermsSource {
+    std::string address;  ///< When one is set, the browser shows it in place of our own text.
+    std::string_view file;
+};
+
+TermsSource termsSource(LanguageId language, const Settings& settings) {
+    switch (language) {
+        case LanguageId::Korean: return {settings.termsKorean, "terms_kr.txt"};
+        case LanguageId::English: return {settings.termsEnglish, "terms_en.txt"};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void Logo::AgreementList() {
+    showTitlePainting();
+    terms_.emplace(ui(2));
+    signinLayer = &SigninList(ui(2));
+    profile.set(flag::kInstallId, app.platform.activity().guid());
+}
+
+void Logo::Agreement(AgreementTag tag) {
+    if (!terms_ || prologue_) return;
+    switch (tag) {
+        case AgreementTag::ReadTerms: return readTerms();
+        case AgreementTag::TickBox: playEffect(sfx::kOpen); return terms_->accept();
+        case AgreementTag::Next:
+            playEffect(sfx::kConfirm);
+            terms_->hide();
+            return signinLayer->show();
+        case AgreementTag::PlayAsGuest: return chooseAccount(false);
+        case AgreementTag::SignIn: return chooseAccount(true);
+        case AgreementTag::Quit: return director().end();
+        case AgreementTag::CloseTerms: return terms_->hideDocument();
+    }
+}
+
+void Logo::readTerms() {
+    playEffect(sfx::kOpen);
+    terms_->accept();
+    const auto [address, file] = termsSource(texts.languageId(), app.platform.settings());
+    if (address.empty()) {
+        terms_->showDocument(director().files().read(file).value_or(""));
+    } else {
+        app.platform.device().openUrl(address);
+    }
+    app.platform.analytics().logEvent("sign_up", {{"sign_up_method", "SignUp1"}});
+}
+
+void Logo::chooseAccount(bool signsIn) {
+    if (signsIn) app.platform.games().signIn();
+    profile.set(flag::kSignedIn, signsIn ? 1 : 0);
+    playEffect(sfx::kConfirm);
+    Prologue();
+    signinLayer->hide();
+}
+
+void Logo::Prologue() {
+    playMusic("BGM001.mp3");
+    ui(2).image("Tutorial_Bg.png", kScreenCentre).scaled(2.5f);
+    descendingGoddess(ui(2));
+    Layer& storyLayer = ui(2).layer().hidden();
+    prologue_.emplace(ui(2).in(storyLayer), kBesideGoddess);
+    prologue_->gi_Story = story::kPrologue;
+    storyLayer.run(act::after(2, [this] { prologue_->StoryStart(); }));
+    writeFirstProfile(profile);
+}
+
+void Logo::turnPage() {
+    if (!prologue_->isWaiting()) return;
+    if (prologue_->gi_Story == story::kPrologueEnd) return endPrologue();
+    playEffect(sfx::kConfirm);
+    prologue_->StoryStart();
+}
+
+void Logo::StorySkip() {
+    if (!prologue_) return;
+    playEffect(sfx::kClose);
+    prologue_->cancel();
+    endPrologue();
+}
+
+void Logo::endPrologue() {
+    profile.set(flag::kStory, story::kFirstBattle);
+    app.platform.analytics().setUserProperty("Tutorial Complete 01", "1");
+    startOpeningBattle();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/ui/ui.h"
+
+namespace kestrune {
+
+/// A new player's first screen: read the terms and tick the box, or restore a saved game.
+class TermsPanel {
+public:
+    explicit TermsPanel(Ui ui);
+
+    /// Ticks the box and lets the player go on.
+    void accept();
+    void hide() { agreementLayer.hide(); }
+
+    void showDocument(std::string text);
+    void hideDocument() { termsWebView->hide(); }
+
+private:
+    void buildViewer(Ui ui);
+
+    Layer& agreementLayer;
+    Sprite* checkMark;
+    Button* nextButton;
+    Node* termsWebView;
+    ScrollView* documentView;
+    Label* documentLabel;
+};
+
+}  // namespace kestrune

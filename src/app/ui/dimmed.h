@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace kestrune {
+
+/// Darkens the screen except for its holes, and lets touches through only there. The tutorials point with it.
+class Dimmed final : public Chained<Dimmed> {
+public:
+    /// Above every popup, and below the pointing hand.
+    static constexpr int kZ = 19;
+
+    explicit Dimmed(Size size = kScreen);
+
+    /// Holes are in screen points, and may overlap.
+    void addStencilRect(const Rect& hole) { _stencilRects.push_back(hole); }
+    void clearStencilRects() { _stencilRects.clear(); }
+    bool isAvailableTouch(Vec2 point) const;
+
+    bool claimsTouch(Vec2 point) const override { return !isAvailableTouch(point); }
+    void onTouch(TouchPhase phase, const Touch& touch) override;
+
+    /// For what is shown above the darkness, and fades with it.
+    Node& _contentNode;
+    /// Hears of each touch that begins outside the holes.
+    std::function<void(Dimmed&, Vec2)> _onDimmedTouchCallback;
+
+private:
+    void draw(DrawList& list, const Affine& place, Paint paint) const override;
+    bool isInHole(Vec2 point) const;
+
+    std::vector<Rect> _stencilRects;
+};
+
+}  // namespace kestrune
