@@ -1,13 +1,114 @@
 #pragma once
 
 #include "app/app_scene.h"
+#include "battle/combat/combo_state.h"
+#include "battle/combat/hero_state.h"
+#include "battle/combat/tick.h"
+#include "battle/rules/stage.h"
+#include "battle/scene/commands.h"
+#include "battle/scene/depth.h"
+#include "battle/scene/flow_state.h"
+#include "battle/scene/tutorial_step.h"
+#include "profile/account.h"
+#include "profile/mission_counters.h"
+#include "profile/party.h"
+#include "profile/wallet.h"
 
 namespace kestrune::battle {
 
-/// The battle.
+/// The battle: the owner of its state and its panels, and the table of contents of its handlers. It is built from the
+/// profile and the hand-over flags, and leaves nothing behind but what it saved.
 class GameScene2 final : public AppScene {
 public:
     explicit GameScene2(const AppContext& context);
+
+    // State.
+
+    Wallet wallet{profile};
+    Account account{profile};
+    MissionCounters missions{profile};
+    const Party party{profile};
+    const PartyStats partyStats = party.stats();
+    Stage stage;
+
+    FlowState flow;
+
+    HeroState hero;
+
+    ComboState combo;
+
+    // Panels, in the order of building, which is the order of drawing where the depth is the same.
+
+    Layer& stageInfoLayer = ui(depth::kHud).layer().hidden();
+    Layer& topBarLayer = ui(depth::kTopBar).layer().hidden();
+
+    // The floor and its banners.
+
+    // The party and its controls.
+
+    // The monsters and their shots.
+
+    // The background and the popups.
+
+    // Flow: scene/
+
+    bool isPlaying() const { return flow.gi_PlayState == PlayState::Playing; }
+    bool isEnding() const { return flow.ending != Ending::None; }
+    void gameStart();
+    void bgLoop();
+    void SumTime();
+    /// Gives the floor its full time again.
+    void resetCountdown();
+    void MonsterKill();
+    void GamePause();
+    /// The last hero has fallen: nothing more spawns.
+    void cancelWave();
+    void ResultStart();
+    void GameOverStart();
+    void getExp(int exp);
+    void setExp(int exp);
+    /// The player has used a control; the tutorial moves on if it was waiting for that.
+    void controlUsed(TutorialStep control);
+    /// During the first lesson the game runs only while the attack button is held. Returns whether it is that lesson.
+    bool attackLessonHeld(bool held);
+
+    // The party: combat/
+
+    /// Does nothing once an ending has begun.
+    void startTick(Tick tick);
+    void stopTicks(std::initializer_list<Tick> ticks);
+    /// The party's share of `gameReady`, `gameStart` and `gameStartEnd`.
+    void partyReady();
+    void partyEnter();
+    void partyStartPlaying();
+    /// Stops the fight's ticks and all fire, and cancels what the party has pending, for an ending or the story.
+    void stopFighting();
+    void setDoubleSpeed(bool on);
+    void gameDataLode();
+    KnightKind activeKind() const;
+    Vec2 knightPosition() const;
+    Rect myRect() const;
+    Rect myItemRect() const;
+    void knightHP_Decrease(float damage, bool crit);
+    void knightHP_DamageBoss(float damage);
+    void knightHP_UpDecrease(float amount);
+    /// Life steal, with its floating text.
+    void knightHP_Up2(float amount);
+
+    // The monsters, shots and loot: combat/
+
+    void monster(int kind, bool named);
+    /// One step of every shot, monster and pickup in play.
+    void updateShots();
+    void updateMonsters();
+    void collectPickup();
+    void resetShots();
+    void setMonstersPaused(bool paused);
+    void setPickupsPaused(bool paused);
+    /// Returns every monster in play to the pool.
+    void dismissMonsters();
+    void BossStart();
+    void stageClearItem();
 };
 
 }  // namespace kestrune::battle

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace kestrune::battle {
+
+enum class PlayState { SetUp, Playing, Paused, Over };
+
+/// How the battle is ending. Once one has begun, nothing pending may start a floor, a tick or another ending.
+enum class Ending { None, Result, Defeat, Leaving };
+
+struct FlowState {
+    PlayState gi_PlayState = PlayState::SetUp;
+    Ending ending = Ending::None;
+    bool gb_guestMode = true;
+    bool gb_firstStart = true;
+
+    int gi_monsterLeft = 0;
+    int gi_stageTimer = 0;     ///< Seconds left of the floor.
+    bool gb_timeStop = false;  ///< The floor is won and its countdown stands.
+    int gi_clearTime = 0;      ///< Seconds since the run began.
+    int gi_battleTime = 0;     ///< Seconds played and not yet saved.
+    int gi_battleExp = 0;      ///< Earned since the last floor was committed.
+
+    float gf_gameSpeed = 1;  ///< 2 at double speed; what moves by the step multiplies by it.
+    /// How far the party has run. It flees to the left, so this grows: a screen x is a world x plus this.
+    float gf_bgPosition = 0;
+    float gf_scrollStep = 0;
+};
+
+}  // namespace kestrune::battle
