@@ -21,7 +21,7 @@ void DrawList::add(Texture* texture, const Quad& quad, Blend blend) {
 }
 
 void DrawList::add(Texture* texture, const Rect& uv, const Rect& box, const Affine& place, Paint paint, Blend blend) {
-    if (paint.opacity == 0 || !shownArea().intersects(place(box))) return;
+    if (paint.opacity == 0 || !shows(place(box))) return;
     const Vec2 corner = place(Vec2{box.x, box.y});
     const Vec2 across = place.xAxis * box.width;
     const Vec2 up = place.yAxis * box.height;

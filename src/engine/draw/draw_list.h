@@ -60,6 +60,8 @@ public:
     /// Confines what is added to a box of the screen, inside the clips already pushed.
     void pushClip(const Rect& box);
     void popClip();
+    /// Whether any of this box of the screen would be seen.
+    bool shows(const Rect& box) const { return shownArea().intersects(box); }
 
     std::span<const Quad> quads() const { return quads_; }
     std::span<const Batch> batches() const { return batches_; }

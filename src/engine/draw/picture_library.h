@@ -22,8 +22,11 @@ public:
     void loadSheet(std::string_view name);
     /// Lets go of a sheet. Nodes keep the frames that they show.
     void dropSheet(std::string_view name);
-    /// Decodes a texture file off the main thread, and calls back from a later `update`.
+    /// Decodes a texture file off the main thread. It calls back from the next `update`, however long the decoding
+    /// takes, so that runs repeat exactly; the renderer waits for what is unfinished.
     void loadTextureAsync(std::string_view name, std::function<void()> done);
+    /// A texture that was decoded ahead and waits for the renderer; null when there is none.
+    Texture* decodedTexture() const;
 
     /// Called once in each step.
     void update();

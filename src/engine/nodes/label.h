@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/text/text_layout.h"
 
 namespace kestrune {
-
-enum class Align { Left, Centre, Right };
 
 /// A text in one font, anchored at its centre. It counts letters, not bytes, and is laid out only when it is measured
 /// or drawn. The node's colour tints the letters but not their outline.
@@ -12,7 +11,7 @@ class Label final : public Chained<Label> {
 public:
     Label(std::string_view fontFile, float fontSize, std::string text = {});
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     /// Also undoes what was set for single letters.
     void setText(std::string text);
     void setFontSize(float fontSize);
@@ -37,6 +36,26 @@ public:
 
 private:
     void draw(DrawList& list, const Affine& place, Paint paint) const override;
+
+    struct LetterPaint {
+        std::optional<Color> color;
+        std::uint8_t opacity = kOpaque;
+    };
+
+    const TextLayout& layout() const;
+    /// The style, for a change that calls for a new layout.
+    TextStyle& restyle();
+    /// Null when the text has no such letter.
+    LetterPaint* letterPaint(int letter);
+    Paint paintOf(std::size_t letter, Paint whole) const;
+
+    std::shared_ptr<Font> font_;
+    std::string text_;
+    TextStyle style_;
+    float outline_ = 0;
+    bool italic_ = false;
+    std::vector<LetterPaint> letterPaints_;  ///< Empty until a single letter is painted.
+    mutable std::optional<TextLayout> layout_;
 };
 
 }  // namespace kestrune

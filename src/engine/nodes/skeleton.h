@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/skeleton/pose.h"
 
 namespace kestrune {
 
@@ -14,9 +15,9 @@ public:
 
     /// Starts an animation and drops those queued.
     void setAnimation(std::string_view animation, Play play);
-    /// Queues an animation after the others.
+    /// Queues an animation after the others. One that loops gives way at the end of its current round.
     void addAnimation(std::string_view animation, Play play);
-    void setTimeScale(float scale);
+    void setTimeScale(float scale) { timeScale_ = scale; }
 
     Skeleton& playing(std::string_view animation, Play play = Play::Loop) {
         return setAnimation(animation, play), *this;
@@ -27,6 +28,22 @@ public:
 
 private:
     void draw(DrawList& list, const Affine& place, Paint paint) const override;
+
+    struct Cue {
+        const Animation* animation;
+        Play play;
+    };
+
+    std::optional<Cue> cueOf(std::string_view animation, Play play) const;
+    void advance(float dt);
+    std::span<const BonePose> pose() const;
+
+    std::shared_ptr<const SkeletonData> data_;
+    float loadScale_;
+    float timeScale_ = 1;
+    std::vector<Cue> cues_;               ///< The first is playing.
+    float seconds_ = 0;                   ///< Into the first cue.
+    mutable std::vector<BonePose> pose_;  ///< Emptied when it goes out of date.
 };
 
 }  // namespace kestrune

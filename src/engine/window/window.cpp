@@ -1,0 +1,141 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/draw/texture.h"
+#include "engine/scene/director.h"
+#include "engine/window/input_reader.h"
+#include "engine/window/renderer.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int kWidth = static_cast<int>(kScreen.width);
+constexpr int kHeight = static_cast<int>(kScreen.height);
+constexpr int kSmallestShare = 4;
+
+constexpr std::pair<SDL_GLattr, int> kGlAttributes[]{
+    {SDL_GL_RED_SIZE, 8},    {SDL_GL_GREEN_SIZE, 8},   {SDL_GL_BLUE_SIZE, 8},         {SDL_GL_ALPHA_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 24}, {SDL_GL_STENCIL_SIZE, 8}, {SDL_GL_MULTISAMPLESAMPLES, 0}};
+
+/// SDL falls back on a driver that shows nothing, and the game would then run where nobody sees it.
+bool fellBackOnBlindDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked);
+}
+
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            // Nobody reads this window's events, so an interrupt must not become one.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const bool usable = started && !fellBackOnBlindDriver();
+        if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!usable) {
+            if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("There is no display to open a window on. Check DISPLAY or WAYLAND_DISPLAY.");
+        }
+        SDL_DisableScreenSaver();
+        // Keys are buttons here, so no input method may gather them into letters.
+        SDL_StopTextInput();
+        Texture::setDecodingAhead(!offscreen);
+    }
+
+    ~Video() {
+        Texture::setDecodingAhead(false);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+SDL_Window* openWindow(const WindowOptions& options) {
+    for (const auto& [attribute, value] : kGlAttributes) SDL_GL_SetAttribute(attribute, value);
+    Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const auto open = [&](Uint32 kind) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                flags | kind);
+    };
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    if (!window) window = open(0);
+    if (!window) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window, kWidth / kSmallestShare, kHeight / kSmallestShare);
+    return window;
+}
+
+bool isFullscreenKey(const SDL_Keysym& key) {
+    return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
+}  // namespace
+
+struct Window::State {
+    explicit State(const WindowOptions& options)
+        : video(options.offscreen), window(openWindow(options)), renderer(*window), input(*window) {}
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) closed = true;
+        if (event.type == SDL_RENDER_DEVICE_RESET) renderer.forgetTextures();
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && isFullscreenKey(event.key.keysym)) {
+            SDL_SetWindowFullscreen(window.get(), has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        input.read(event);
+    }
+
+    bool has(SDL_WindowFlags flag) const { return SDL_GetWindowFlags(window.get()) & flag; }
+
+    const DrawList& frame(Size pixels) {
+        director().fonts().setPixelScale(pixelsPerPoint(pixels));
+        director().draw(list);
+        return list;
+    }
+
+    Video video;
+    SdlPointer<SDL_Window, SDL_DestroyWindow> window;
+    Renderer renderer;
+    InputReader input;
+    DrawList list;
+    bool closed = false;
+};
+
+Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {}
+
+Window::~Window() = default;
+
+void Window::pumpEvents(std::chrono::milliseconds patience) {
+    if (patience.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(patience.count()));
+    for (SDL_Event event; SDL_PollEvent(&event);) state_->handle(event);
+}
+
+bool Window::isClosed() const {
+    return state_->closed;
+}
+
+bool Window::isMinimised() const {
+    return state_->has(SDL_WINDOW_MINIMIZED);
+}
+
+void Window::present() {
+    // One to a frame, which spreads the cost over the loading screen.
+    if (Texture* texture = director().pictures().decodedTexture()) state_->renderer.preload(*texture);
+    state_->renderer.present(state_->frame(state_->renderer.pixels()));
+}
+
+void Window::saveScreenshot(const std::filesystem::path& file) {
+    std::error_code ignored;
+    create_directories(file.parent_path(), ignored);
+    const Image image = state_->renderer.capture(state_->frame(kScreen));
+    if (image.empty() || !writeImage(image, file)) {
+        throw std::runtime_error("The screenshot " + file.string() + " cannot be saved: " + SDL_GetError());
+    }
+}
+
+}  // namespace kestrune
