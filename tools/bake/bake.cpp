@@ -2,12 +2,13 @@
 
 #include "bake/jobs/art_jobs.h"
 #include "bake/jobs/plain_jobs.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace kestrune::bake {
 
 Outcome bakeAssets(const Folders& folders, const TextureKey& key) {
     Oven oven(folders.baked);
-    for (const auto plan : {textJobs, documentJobs, fontJobs}) oven.run([&] { return plan(folders); });
+    for (const auto plan : {textJobs, documentJobs, fontJobs, soundJobs}) oven.run([&] { return plan(folders); });
 
     ArtJobs art(folders, key, oven);
     oven.run([&] { return art.catalogues(); });
