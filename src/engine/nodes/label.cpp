@@ -82,7 +82,8 @@ void Label::draw(DrawList& list, const Affine& place, Paint paint) const {
         LetterPress press(director().fonts(), *font_, {fontSize, outline, italic_}, place);
         for (std::size_t i = 0; i < letters.size(); ++i) press.print(list, letters[i], paintOf(i, paint) * ink);
     };
-    if (outline_ > 0) print(outline_, {kBlack});
+    // The outline fades twice over, or it would show through fading letters and turn them grey.
+    if (outline_ > 0) print(outline_, {kBlack, paint.opacity});
     print(0, {kWhite});
 }
 
