@@ -7,6 +7,7 @@
 #include "engine/draw/texture.h"
 #include "engine/scene/director.h"
 #include "engine/window/input_reader.h"
+#include "engine/window/loaded_libraries.h"
 #include "engine/window/renderer.h"
 
 namespace kestrune {
@@ -106,7 +107,9 @@ struct Window::State {
     bool closed = false;
 };
 
-Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {}
+Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {
+    pinLoadedLibraries();
+}
 
 Window::~Window() = default;
 
