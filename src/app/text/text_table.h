@@ -22,6 +22,7 @@ public:
     LanguageId languageId() const { return language_.gi_languageId; }
     std::string_view fontFile() const { return gs_fontFile[language_.gi_fontIndex]; }
 
+    bool has(std::string_view key) const { return texts_.contains(key); }
     /// "" for a key that the file lacks, which is reported.
     const std::string& operator[](std::string_view key) const;
 

@@ -38,8 +38,13 @@ void ScrollView::scrollTo(float offset) {
 }
 
 void ScrollView::reveal(const Node& node) {
+    speed_ = 0;
+    peekAt(node);
+}
+
+void ScrollView::peekAt(const Node& node) {
     const auto centre = toScreen().undo(node.screenBox().centre());
-    if (centre) scrollTo(offset() + towardsStart(*centre - size().centre()));
+    if (centre) place(offset() + towardsStart(*centre - size().centre()));
 }
 
 bool ScrollView::stealsTouch(const Touch& touch) const {

@@ -22,6 +22,8 @@ public:
     void scrollTo(float offset);
     /// Brings a node of the content to the middle of the view, as far as the ends allow.
     void reveal(const Node& node);
+    /// The same, but a glide goes on, so that putting the content back undoes it.
+    void peekAt(const Node& node);
 
     bool isEnabled() const { return enabled_; }
     /// Disabling it disables what is inside.

@@ -26,6 +26,7 @@ public:
 
     /// Takes effect at the next step; the last request wins. Until then the scene being left takes no more input.
     void replaceScene(std::shared_ptr<Scene> scene) { nextScene_ = std::move(scene); }
+    bool isLeavingScene() const { return nextScene_ != nullptr; }
     /// Null before the first step.
     Scene* scene() const { return scene_.get(); }
     /// A scene that stays above all the others, for what the system shows. While it claims touches it has the back key.

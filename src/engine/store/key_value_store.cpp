@@ -75,6 +75,10 @@ void KeyValueStore::endFrame() {
     if (file_) file_->commitFrame();
 }
 
+bool KeyValueStore::hasNotice() const {
+    return file_ && file_->hasNotice();
+}
+
 std::optional<StoreNotice> KeyValueStore::takeNotice() {
     return file_ ? file_->takeNotice() : std::nullopt;
 }

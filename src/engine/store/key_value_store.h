@@ -46,6 +46,7 @@ public:
     void beginFrame() { inFrame_ = true; }
     void endFrame();
 
+    bool hasNotice() const;
     /// The next thing that the player must be told. Each is given once.
     std::optional<StoreNotice> takeNotice();
 

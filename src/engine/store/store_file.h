@@ -27,6 +27,7 @@ public:
     /// The same, but after a failure it lets some frames pass before it tries again.
     void commitFrame();
 
+    bool hasNotice() const { return !notices_.empty(); }
     std::optional<StoreNotice> takeNotice();
 
 private:

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <set>
+#include <utility>
+
+#include "app/game_application.h"
+#include "drive/game/frame_stats.h"
+#include "drive/game/monitor.h"
+#include "game/scenes.h"
+
+namespace kestrune::drive {
+
+/// The real game on a virtual clock, launched as often as one likes on one data folder. There is one at a time.
+/// What cannot be done throws a `Failure`.
+class Game {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        bool showsWindow = false;
+        bool printsLog = true;
+        SceneMakers scenes = gameScenes();
+    };
+
+    explicit Game(Options options);
+    ~Game();
+
+    // The world around the game, which outlasts a launch.
+
+    VirtualClock clock;
+    Surroundings surroundings;
+    /// For inputs that are picked at random; apart from the game's own rolls.
+    SeededChance inputChance;
+
+    void seed(std::uint32_t seed);
+    KeyValueStore& store();
+    ProfileStore profile() { return ProfileStore(store()); }
+
+    // Life and time.
+
+    /// Ends the running app, keeping only what it flushed, and runs the first frame of a new one.
+    void launch();
+    bool isRunning() const { return app_ != nullptr; }
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return inBackground_; }
+
+    /// One frame; in the background, or with no app, only the clock moves.
+    void step();
+    void wait(double seconds);
+    /// Runs frames until `holds`; false when the time ran out first.
+    bool waitUntil(double seconds, const std::function<bool()>& holds);
+
+    // Input. One frame follows each touch down, move and lift.
+
+    void tap(Vec2 at);
+    void down(Vec2 at);
+    void move(Vec2 to);
+    void up();
+    /// Scrolls to the button if need be, and taps it.
+    void press(const Command& command);
+    /// Calls the scene's dispatcher with no button in between.
+    void send(const Command& command);
+    void back();
+
+    // What there is to see; drive/game/screen.h has more.
+
+    /// The overlay and the scene, front to back; none while no app runs.
+    std::vector<Node*> roots() const;
+    /// Null while no app runs.
+    Scene* scene() const;
+    bool takesInput() const;
+    /// Each distinct line, and each URL and body, since the launch.
+    const std::set<std::string, std::less<>>& log() const { return log_; }
+    const std::set<std::string, std::less<>>& requests() const { return requests_; }
+    /// The frames since the last call.
+    FrameStats takeStats() { return std::exchange(stats_, {}); }
+    void saveShot(const std::filesystem::path& file);
+
+private:
+    bool runsFrames() const { return app_ && !inBackground_; }
+    void requireApp() const;
+    void endApp();
+    void feed(const Input& input);
+
+    Options options_;
+    SeededChance chance_;
+    std::set<std::string, std::less<>> log_;
+    std::set<std::string, std::less<>> requests_;
+    Monitor monitor_;
+    std::optional<KeyValueStore> store_;
+    std::unique_ptr<GameApplication> app_;
+    DrawList drawList_;
+    FrameStats stats_;
+    std::optional<Vec2> heldFinger_;
+    bool inBackground_ = false;
+};
+
+}  // namespace kestrune::drive
