@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "drive/script/script.h"
+#include "support/temporary_folder.h"
+
+namespace kestrune::drive {
+
+/// A game in a fresh folder, played by scripts that stand in the test.
+class PlayedGame {
+public:
+    explicit PlayedGame(SceneMakers scenes = gameScenes())
+        : game({.dataFolder = folder.path(), .printsLog = false, .scenes = std::move(scenes)}) {}
+
+    /// Leaves what the script printed in `output`.
+    Status run(const std::string& script) {
+        std::istringstream lines(script);
+        std::ostringstream printed;
+        const Status status = Script(game, printed).run(lines, "test");
+        output = printed.str();
+        return status;
+    }
+
+    testing::AssertionResult passes(const std::string& script) {
+        return run(script) == Status::Passed ? testing::AssertionSuccess() : testing::AssertionFailure() << output;
+    }
+
+    TemporaryFolder folder;
+    Game game;
+    std::string output;
+};
+
+}  // namespace kestrune::drive
