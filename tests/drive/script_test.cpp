@@ -43,6 +43,7 @@ TEST(Script, DoesNothingOfALineThatItCannotUnderstand) {
                              "expect flag A = 1",
                              "expect not",
                              "video maybe",
+                             "reply aVeryLongFileName.php 200",
                              "print all",
                              "clock 2026-02-30T00:00:00",
                              "clock 2026-03-04",

@@ -49,8 +49,10 @@ void Game::launch() {
     if (app_ || (store_ && !store_->hasNotice())) endApp();
     log_.clear();
     requests_.clear();
+    // Apart from the list below, whose members GCC 12 destroys twice when one of them throws.
+    KeyValueStore& opened = store();
     app_ = std::make_unique<GameApplication>(Launch{.settings = {.dataFolder = options_.dataFolder},
-                                                    .store = store(),
+                                                    .store = opened,
                                                     .clock = clock,
                                                     .chance = chance_,
                                                     .surroundings = surroundings,
