@@ -2,6 +2,7 @@
 # real_window.sh GAME: a new player's first minute, with a real window, mouse and keyboard.
 source "$(dirname "$0")/helpers.sh"
 game=$1
+export LSAN_OPTIONS=suppressions=$(dirname "$0")/leaks.supp
 
 # The server picks a free display, and writes its number when it is ready.
 Xvfb -displayfd 3 -screen 0 1400x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
