@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "battle/rules/buffs.h"
+#include "engine/core/geometry.h"
 #include "profile/stats/party_stats.h"
 
 namespace kestrune::battle {
@@ -11,31 +15,29 @@ struct SlotState {
     int gi_knightHPMax = 0;
     int gi_knightMP = 0;
     int gi_knightMPMax = 0;
-};
-
-struct Buffs {
-    bool gb_buffAttackSpeed = false;
-    bool gb_buffCritDamage = false;
-    bool gb_buffAttack = false;
-    bool gb_buffCritChance = false;
-    bool gb_buffShield = false;
-    bool gb_buffDash = false;
-    bool gb_buffDoubleShot = false;
-    float gf_buffAttackSpeed = 0;
-    float gf_buffCritDamage = 0;
-    float gf_buffAttack = 0;
-    float gf_buffCritChance = 0;
+    int gi_knightMPRegen = 0;
+    int gi_knightSkillCost = 0;
 };
 
 /// The party fights one hero at a time.
 struct HeroState {
+    static constexpr int kJumps = 2;
+
     int gi_knightSlot = 0;
     std::array<SlotState, kPartySize> slots;
     MemberStats stats;  ///< Of the slot in play.
     int gi_servantId = 0;
     Buffs buffs;
+
     bool gb_autoMode = false;
     bool gb_shooting = false;
+    bool gb_invulnerable = false;  ///< For a moment after an evasion.
+    int gi_jumpCount = kJumps;     ///< Jumps left before landing.
+    Vec2 gf_target;                ///< On the last monster that was within reach.
+
+    std::optional<int> skillSlot;  ///< Whose skill is running, from its cut-in to its last hit.
+    float goddess_mp = 0;
+    bool gb_goddessSkill = false;  ///< Her gauge is draining, and does not fill.
 
     SlotState& active() { return slots[static_cast<std::size_t>(gi_knightSlot)]; }
 };

@@ -4,6 +4,8 @@
 #include "battle/combat/combo_state.h"
 #include "battle/combat/hero_state.h"
 #include "battle/combat/tick.h"
+#include "battle/panels/actors.h"
+#include "battle/rules/battle_items.h"
 #include "battle/rules/stage.h"
 #include "battle/scene/commands.h"
 #include "battle/scene/depth.h"
@@ -44,7 +46,9 @@ public:
 
     // The floor and its banners.
 
-    // The party and its controls.
+    // The party and its controls. They read `stage`, which must be set by now.
+    const Cast cast = castOf(party);
+    Actors actors{ui(depth::kActors), stageInfoLayer, cast};
 
     // The monsters and their shots.
 
@@ -74,16 +78,26 @@ public:
 
     // The party: combat/
 
+    static Cast castOf(const Party& party);
+    /// Binds the controls and readies the party's state; the constructor calls it.
+    void bindParty();
     /// Does nothing once an ending has begun.
     void startTick(Tick tick);
     void stopTicks(std::initializer_list<Tick> ticks);
-    /// The party's share of `gameReady`, `gameStart` and `gameStartEnd`.
+    /// The party's share of `gameReady`: the game's speed and the hero's appearance.
     void partyReady();
+    /// Of `gameStart`: actors, stats, gauges, `gb_firstStart` and training's auto mode. Stops `Step`.
     void partyEnter();
+    /// Of `gameStartEnd`: the run, and every tick but `SumTime`.
     void partyStartPlaying();
-    /// Stops the fight's ticks and all fire, and cancels what the party has pending, for an ending or the story.
+    /// Stops every tick but `SumTime`, all fire and shots, and what the party has pending; for an ending or the story.
     void stopFighting();
+    /// The party's share of the ending in `flow.ending`: `stopFighting`, then its poses and moves.
+    void partyEnd();
+    /// Enables the button that a lesson teaches, and wounds the hero for the goddess's.
+    void prepareLesson(TutorialStep lesson);
     void setDoubleSpeed(bool on);
+    /// Loads the stats of the slot in play. The dash gauge keeps its whole points.
     void gameDataLode();
     KnightKind activeKind() const;
     Vec2 knightPosition() const;
@@ -94,6 +108,10 @@ public:
     void knightHP_UpDecrease(float amount);
     /// Life steal, with its floating text.
     void knightHP_Up2(float amount);
+    /// One second past the floor's time: the lightning and its damage.
+    void strikeForTimeOver();
+    /// All that a caught item does to the party, with its text. Its sound and a bomb's strike are the caller's.
+    void useBattleItem(const BattleItem& item);
 
     // The monsters, shots and loot: combat/
 
