@@ -5,13 +5,20 @@ namespace kestrune::battle {
 enum class PlayState { SetUp, Playing, Paused, Over };
 
 /// How the battle is ending. Once one has begun, nothing pending may start a floor, a tick or another ending.
-enum class Ending { None, Result, Defeat, Leaving };
+enum class Ending {
+    None,
+    Result,
+    Story,  ///< The opening battle has stopped for the rest of its story.
+    Defeat,
+    Leaving,
+};
 
 struct FlowState {
     PlayState gi_PlayState = PlayState::SetUp;
     Ending ending = Ending::None;
     bool gb_guestMode = true;
     bool gb_firstStart = true;
+    bool runComplete = false;  ///< The last floor of the block or the dungeon has been won.
 
     int gi_monsterLeft = 0;
     int gi_stageTimer = 0;     ///< Seconds left of the floor.
