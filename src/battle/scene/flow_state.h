@@ -20,6 +20,7 @@ struct FlowState {
     bool gb_firstStart = true;
     bool runComplete = false;  ///< The last floor of the block or the dungeon has been won.
 
+    int gi_stageProgress = 0;  ///< "DB_Stage" as `gameStart` read it; it decides which battle items drop.
     int gi_monsterLeft = 0;
     int gi_stageTimer = 0;     ///< Seconds left of the floor.
     bool gb_timeStop = false;  ///< The floor is won and its countdown stands.

@@ -1,10 +1,20 @@
 #pragma once
 
 #include "app/app_scene.h"
+#include "battle/combat/bullet2.h"
 #include "battle/combat/combo_state.h"
+#include "battle/combat/enemy2.h"
 #include "battle/combat/hero_state.h"
+#include "battle/combat/loot_state.h"
+#include "battle/combat/pool.h"
 #include "battle/combat/tick.h"
 #include "battle/panels/actors.h"
+#include "battle/panels/boss_hud.h"
+#include "battle/panels/clear_banner.h"
+#include "battle/panels/combo_display.h"
+#include "battle/panels/hit_effects.h"
+#include "battle/panels/pickups.h"
+#include "battle/panels/weather.h"
 #include "battle/rules/battle_items.h"
 #include "battle/rules/stage.h"
 #include "battle/scene/commands.h"
@@ -38,6 +48,7 @@ public:
     HeroState hero;
 
     ComboState combo;
+    LootState loot;
 
     // Panels, in the order of building, which is the order of drawing where the depth is the same.
 
@@ -51,6 +62,16 @@ public:
     Actors actors{ui(depth::kActors), stageInfoLayer, cast};
 
     // The monsters and their shots.
+    Layer& monsterLayer = ui(depth::kMonsters).layer();  ///< `bgLoop` keeps its x at `gf_bgPosition`.
+    Group& bulletLayer = ui(depth::kActors).add<Group>();
+    Pool<Enemy2> enemyPool{*this};
+    Pool<Bullet2> bulletPool{*this};
+    HitEffects effects{ui(depth::kEffects)};
+    Pickups pickups{ui(depth::kHud)};
+    BossHud bossHud{ui(depth::kHud).in(stageInfoLayer)};
+    ComboDisplay comboDisplay{ui(depth::kHud).in(stageInfoLayer), topBarLayer};
+    ClearBanner clearBanner{ui(depth::kPopups)};
+    Weather weather{ui(depth::kPopups)};
 
     // The background and the popups.
 
@@ -115,7 +136,11 @@ public:
 
     // The monsters, shots and loot: combat/
 
-    void monster(int kind, bool named);
+    /// Takes over a combo that the last battle left; the constructor calls it.
+    void resumeCombo();
+    /// With the pool empty, nothing spawns or is fired.
+    void monster(MonsterKind kind, bool named);
+    void fire(const Shot& shot);
     /// One step of every shot, monster and pickup in play.
     void updateShots();
     void updateMonsters();
@@ -126,6 +151,11 @@ public:
     /// Returns every monster in play to the pool.
     void dismissMonsters();
     void BossStart();
+    /// Counts a kill.
+    void comboFontEffect();
+    void setItem(LootCode code, int amount, Vec2 at);
+    void getItem(LootCode code);
+    /// Saves the floor's experience and loot, and shows the banner with the title that suits the mode.
     void stageClearItem();
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/ui/ui.h"
+#include "battle/rules/loot.h"
+
+namespace kestrune::battle {
+
+/// The banner of a cleared floor, with the floor's loot in a strip below it. It goes away by itself.
+class ClearBanner {
+public:
+    explicit ClearBanner(Ui ui);
+
+    void show(const std::string& title, const LootTally& loot);
+    /// Takes it away early.
+    void hide();
+
+private:
+    void fillStrip(const LootTally& loot);
+
+    Ui ui_;
+    Layer& stageClearLayer;
+    Sprite& stageClearBg;
+    Sprite& stageClearLine;
+    Label& stageClearTitleLabel;
+    Label& stageClearSubLabel;
+    Layer& clearLootLayer;
+};
+
+}  // namespace kestrune::battle
