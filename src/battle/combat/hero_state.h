@@ -4,6 +4,7 @@
 
 #include "battle/rules/buffs.h"
 #include "engine/core/geometry.h"
+#include "engine/core/numbers.h"
 #include "profile/stats/party_stats.h"
 
 namespace kestrune::battle {
@@ -17,7 +18,13 @@ struct SlotState {
     int gi_knightMPMax = 0;
     int gi_knightMPRegen = 0;
     int gi_knightSkillCost = 0;
+
+    void gainHP(double amount) { gi_knightHP = std::min(gi_knightHPMax, clampToInt(gi_knightHP + amount)); }
+    void gainMP(double amount) { gi_knightMP = std::min(gi_knightMPMax, clampToInt(gi_knightMP + amount)); }
+    float mpPercent() const { return percentOf(static_cast<float>(gi_knightMP), static_cast<float>(gi_knightMPMax)); }
 };
+
+enum class Stance { Running, Shooting };
 
 /// The party fights one hero at a time.
 struct HeroState {
@@ -36,10 +43,18 @@ struct HeroState {
     Vec2 gf_target;                ///< On the last monster that was within reach.
 
     std::optional<int> skillSlot;  ///< Whose skill is running, from its cut-in to its last hit.
+    bool goddessHasSeenFoe = false;  ///< She holds her fire until the first monster has come on screen.
     float goddess_mp = 0;
     bool gb_goddessSkill = false;  ///< Her gauge is draining, and does not fill.
 
     SlotState& active() { return slots[static_cast<std::size_t>(gi_knightSlot)]; }
+
+    std::optional<int> firstAlive() const {
+        for (int slot = 0; slot < kPartySize; ++slot) {
+            if (slots[slot].gi_knightAlive) return slot;
+        }
+        return std::nullopt;
+    }
 };
 
 }  // namespace kestrune::battle

@@ -16,4 +16,16 @@ enum class Tick {
     KnightAttackAuto,
 };
 
+/// What the party has pending, each for one time.
+enum class PartyTimer {
+    GoddessMove,   ///< The goddess may shoot again.
+    KnightMove,    ///< The hero runs again after the attack button's release.
+    DuvezadHit,    ///< The end of the safe moment after an evasion.
+    Skill,         ///< The next step of a hero's skill.
+    GoddessSkill,  ///< Her gauge fills again.
+    Dash,
+    ItemDash,
+    DoubleShot,
+};
+
 }  // namespace kestrune::battle

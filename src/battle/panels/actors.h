@@ -50,11 +50,10 @@ public:
     void fall(std::function<void()> then);
     /// While a hero falls, the servant of the next one flies in.
     void changeServant(int slot);
-    void waitInTheWings();
     /// Stops an entrance or a fall, with what was to follow it.
     void halt();
-    void gatherAtPortal();
-    void scatter();
+    void goddessToPortal();
+    void servantLeaves();
 
     // The hero in play and the others.
 
@@ -80,9 +79,10 @@ private:
     Skeleton& knight() const { return *knightSkeleton[slot_]; }
     void showServant(int slot);
 
-    std::array<Skeleton*, kPartySize> knightSkeleton{};   ///< Null for an empty slot, except for the first.
+    std::array<Skeleton*, kPartySize> knightSkeleton{}; 
     std::array<Skeleton*, kPartySize> servantSkeleton{};  ///< Null where there is no servant.
     std::array<Sprite*, kPartySize> knightBuffAura{};
+    Cast cast_;
     int slot_ = 0;
 };
 

@@ -22,6 +22,13 @@ Hit rollHitOnMonster(float amount, DamageSource source, const MonsterStatBlock& 
     return {damage};
 }
 
+Hit rollHitOnHero(float amount, const KnightStatBlock& knight, Chance& chance) {
+    if (rollPerMille(knight.knight_evadeP, chance)) return {.evaded = true};
+    const float damage = afterDefence(amount, knight.knight_defense);
+    const bool blocked = rollPerMille(knight.knight_blockP, chance);
+    return {.damage = blocked ? afterBlock(damage) : damage, .blocked = blocked};
+}
+
 float stolenLife(float damage, DamageSource source, float lifeStealPercent) {
     const bool steals = source == DamageSource::Hero || source == DamageSource::Sure;
     return steals && damage > 0 && lifeStealPercent > 0 ? damage * lifeStealPercent / 100 : 0;

@@ -2,6 +2,7 @@
 
 #include "battle/rules/monster_stats.h"
 #include "engine/core/chance.h"
+#include "profile/stats/knight_stat_block.h"
 
 namespace kestrune::battle {
 
@@ -39,6 +40,9 @@ constexpr float afterBlock(float damage) {
 
 /// One hit on a monster: defence, bleeding, evasion, then block.
 Hit rollHitOnMonster(float amount, DamageSource source, const MonsterStatBlock& target, bool bleeding, Chance& chance);
+
+/// One hit on a hero: evasion, defence, then block.
+Hit rollHitOnHero(float amount, const KnightStatBlock& knight, Chance& chance);
 
 /// The hit points that the hero regains from dealing `damage`; 0 for sources that steal no life.
 float stolenLife(float damage, DamageSource source, float lifeStealPercent);
