@@ -48,6 +48,7 @@ struct HeroState {
     bool gb_goddessSkill = false;  ///< Her gauge is draining, and does not fill.
 
     SlotState& active() { return slots[static_cast<std::size_t>(gi_knightSlot)]; }
+    bool gb_skillRunning() const { return skillSlot.has_value(); }
 
     std::optional<int> firstAlive() const {
         for (int slot = 0; slot < kPartySize; ++slot) {
