@@ -62,7 +62,10 @@ void wound(GameScene2& game, float damage, const WoundLook& look, int leastHP) {
     game.showHP(GaugeChange::Loss);
 }
 
-void showHealed(GameScene2& game, float amount) {
+void heal(GameScene2& game, float amount, GaugeChange change) {
+    if (!game.isFighting()) return;
+    game.hero.active().gainHP(amount);
+    game.showHP(change);
     game.duvezadItemEffect(fmt::format("+HP {:.0f}", amount), kGreen);
 }
 
@@ -108,25 +111,16 @@ void GameScene2::knightHP_DamageBoss(float damage) {
 
 void GameScene2::strikeForTimeOver() {
     actors.strikeLightning();
-    hitEffect(knightPosition() + Vec2{0, 60}, HitEffect::OnHero);
+    effects.hitEffect(HitEffect::HeroHit, knightPosition() + Vec2{0, 60});
     knightHP_Decrease(static_cast<float>(hero.active().gi_knightHPMax / 5), true);
 }
 
 void GameScene2::knightHP_UpDecrease(float amount) {
-    hero.active().gainHP(amount);
-    showHP(GaugeChange::Gain);
+    heal(*this, amount, GaugeChange::Gain);
 }
 
 void GameScene2::knightHP_Up2(float amount) {
-    if (!isFighting()) return;
-    hero.active().gainHP(amount);
-    showHP(GaugeChange::AtOnce);
-    showHealed(*this, amount);
-}
-
-void GameScene2::heal(float amount) {
-    knightHP_UpDecrease(amount);
-    showHealed(*this, amount);
+    heal(*this, amount, GaugeChange::AtOnce);
 }
 
 void GameScene2::showHP(GaugeChange change) {

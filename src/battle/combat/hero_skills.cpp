@@ -46,12 +46,12 @@ void duvezadSkillDamage(GameScene2& game, int slot, bool firstHit) {
     const StatusCode wound = heroKind(kind).wound;
     const int damage = skillHitDamage(kind, game.partyStats.members[slot].knight.knight_skillDamage, game.hero.buffs);
     const Rect area = skillArea(game.knightPosition());
-    game.forEachTarget([&](Enemy2& monster) {
-        if (!monster.monRect().intersects(area)) return;
+    for (Enemy2& monster : game.enemyPool.targets()) {
+        if (!monster.monRect().intersects(area)) continue;
         if (wound != StatusCode::Knockback) monster.react(kNudge);
-        if (firstHit) monster.inflict(wound);
+        if (firstHit) monster.afflict(wound);
         monster.damage(static_cast<float>(damage), false, DamageSource::Sure);
-    });
+    }
 }
 
 void duvezadSkillEnd(GameScene2& game, int slot) {

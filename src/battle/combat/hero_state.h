@@ -42,7 +42,7 @@ struct HeroState {
     int gi_jumpCount = kJumps;     ///< Jumps left before landing.
     Vec2 gf_target;                ///< On the last monster that was within reach.
 
-    std::optional<int> skillSlot;  ///< Whose skill is running, from its cut-in to its last hit.
+    std::optional<int> skillSlot;    ///< Whose skill is running, from its cut-in to its last hit.
     bool goddessHasSeenFoe = false;  ///< She holds her fire until the first monster has come on screen.
     float goddess_mp = 0;
     bool gb_goddessSkill = false;  ///< Her gauge is draining, and does not fill.

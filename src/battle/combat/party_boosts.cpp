@@ -13,8 +13,9 @@ constexpr const char* kDashSound = "SE00.mp3";
 constexpr const char* kHealSound = "ITE10.mp3";
 
 /// Wipes every shot off the field and doubles the pace. A dash from the button and one from an item can overlap.
-void burst(GameScene2& game, PartyTimer timer, std::function<void()> then = [] {}) {
-    game.flinchMonsters();
+void burst(
+    GameScene2& game, PartyTimer timer, std::function<void()> then = [] {}) {
+    for (Enemy2& monster : game.enemyPool.targets()) monster.react(kFlinch);
     game.resetShots();
     game.hero.buffs.gb_buffDash = true;
     game.actors.showDash(true);
@@ -73,7 +74,7 @@ void GameScene2::goddessSkill() {
     scheduleOnce(PartyTimer::GoddessSkill, kDrainSeconds, [this] { hero.gb_goddessSkill = false; });
     partyPanel.goddess.burnOut(kDrainSeconds);
     playEffect(kHealSound);
-    heal(goddess.goddess_skillHeal);
+    knightHP_UpDecrease(goddess.goddess_skillHeal);
 }
 
 void GameScene2::showDashGauge(GaugeChange change) {
@@ -88,7 +89,8 @@ void GameScene2::useBattleItem(const BattleItem& item) {
         case ItemEffect::Dash: return burst(*this, PartyTimer::ItemDash);
         case ItemEffect::DashGauge: return gainDashGauge(*this, item.power);
         case ItemEffect::SkillGauge: return knightMP_UpDecrease(*this, item.refill(hero.active().gi_knightMPMax));
-        case ItemEffect::Heal: return heal(static_cast<float>(item.refill(hero.active().gi_knightHPMax)));
+        case ItemEffect::Heal:
+            return knightHP_UpDecrease(static_cast<float>(item.refill(hero.active().gi_knightHPMax)));
     }
 }
 

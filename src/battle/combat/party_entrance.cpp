@@ -105,7 +105,7 @@ void GameScene2::stopFighting() {
 void GameScene2::partyEnd() {
     stopFighting();
     if (flow.ending != Ending::Leaving) actors.stand();
-    if (flow.ending != Ending::Result) actors.goddessToPortal();
+    if (flow.ending == Ending::Defeat || flow.ending == Ending::Leaving) actors.goddessToPortal();
     if (flow.ending == Ending::Defeat) {
         actors.goddessSkeleton.run(act::sequence(act::delay(1.5f), act::hide()));
         actors.servantLeaves();

@@ -11,27 +11,36 @@ namespace {
 constexpr const char* kServantShotSound = "PE21.mp3";
 constexpr const char* kGoddessShotSound = "PE03.mp3";
 
+/// The hero's or the servant's shot, whose damage is settled when it hits.
+Shot arrow(BulletKind kind, const Launch& launch, bool critical) {
+    return {.kind = kind,
+            .start = launch.start,
+            .motion = launch.velocity,
+            .rotation = launch.rotation,
+            .critical = critical};
+}
+
 /// Returns whether a monster is within the hero's reach. The last one in the pool becomes the target.
 bool findTarget(GameScene2& game) {
     constexpr float kGoddessSight = 1300;
     HeroState& hero = game.hero;
     const float reach = hero.stats.knight.knight_range + 210;
     bool found = false;
-    game.forEachTarget([&](Enemy2& monster) {
+    for (const Enemy2& monster : game.enemyPool.targets()) {
         const Vec2 at = monster.screenPosition();
         if (at.x < kGoddessSight) hero.goddessHasSeenFoe = true;
-        if (at.x >= reach) return;
+        if (at.x >= reach) continue;
         hero.gf_target = at + Vec2{0, 90};
         found = true;
-    });
+    }
     return found;
 }
 
 void goddesstanShot(GameScene2& game, Vec2 target) {
     const GoddessStatBlock goddess = game.goddessStats();
     const GoddessBlow blow = rollGoddessBlow(goddess, game.hero.buffs, game.app.chance);
-    game.fireShot(BulletKind::Goddess, goddessLaunch(game.actors.goddessSkeleton.position(), target), blow.critical,
-                  blow.damage);
+    const Launch launch = goddessLaunch(game.actors.goddessSkeleton.position(), target);
+    game.fire({BulletKind::Goddess, blow.damage, launch.start, launch.velocity, launch.rotation, 1.3f, blow.critical});
     playEffect(kGoddessShotSound);
     game.actors.goddessShoots();
     game.scheduleOnce(PartyTimer::GoddessMove, fireInterval(goddess.goddess_attackSpeed), [] {});
@@ -76,14 +85,15 @@ void GameScene2::knightAttackAuto() {
 
 void GameScene2::tanShot() {
     const Vec2 feet = knightPosition();
-    Launch shot = heroLaunch(feet, hero.gb_autoMode && hero.gf_target != Vec2{} ? hero.gf_target : straightAhead(feet));
+    const bool aims = hero.gb_autoMode && hero.gf_target != Vec2{};
+    Launch shot = heroLaunch(feet, aims ? hero.gf_target : straightAhead(feet));
     const bool critical = rollHeroCrit(hero.stats.knight.knight_critP, hero.buffs, app.chance);
     const float spread = hero.buffs.gb_buffDoubleShot ? 30 : 0;
     shot.start.y += spread;
-    fireShot(BulletKind::Hero, shot, critical);
+    fire(arrow(BulletKind::Hero, shot, critical));
     if (hero.buffs.gb_buffDoubleShot) {
         shot.start.y -= 2 * spread;
-        fireShot(BulletKind::Hero, shot, true);
+        fire(arrow(BulletKind::Hero, shot, true));
     }
     playEffect(heroKind(activeKind()).shotSound);
 }
@@ -99,8 +109,8 @@ void GameScene2::setServantFiring(bool firing) {
 
 void GameScene2::servantTanShot() {
     playEffect(kServantShotSound);
-    fireShot(BulletKind::Servant, servantLaunch(actors.servantNode.position(), hero.gf_target),
-             rollServantCrit(hero.stats.servant.abilitySV_critP, app.chance));
+    fire(arrow(BulletKind::Servant, servantLaunch(actors.servantNode.position(), hero.gf_target),
+               rollServantCrit(hero.stats.servant.abilitySV_critP, app.chance)));
 }
 
 }  // namespace kestrune::battle

@@ -82,7 +82,7 @@ void GameScene2::duvezad_Reload_Sum() {
 }
 
 void GameScene2::knightHP_autoHPRecovery() {
-    if (hero.stats.knight.knight_HPRegen > 0) heal(hero.stats.knight.knight_HPRegen);
+    if (hero.stats.knight.knight_HPRegen > 0) knightHP_UpDecrease(hero.stats.knight.knight_HPRegen);
 }
 
 }  // namespace kestrune::battle

@@ -79,7 +79,7 @@ private:
     Skeleton& knight() const { return *knightSkeleton[slot_]; }
     void showServant(int slot);
 
-    std::array<Skeleton*, kPartySize> knightSkeleton{}; 
+    std::array<Skeleton*, kPartySize> knightSkeleton{};
     std::array<Skeleton*, kPartySize> servantSkeleton{};  ///< Null where there is no servant.
     std::array<Sprite*, kPartySize> knightBuffAura{};
     Cast cast_;

@@ -12,8 +12,14 @@
 #include "battle/panels/boss_hud.h"
 #include "battle/panels/clear_banner.h"
 #include "battle/panels/combo_display.h"
+#include "battle/panels/controls.h"
+#include "battle/panels/hero_bars.h"
 #include "battle/panels/hit_effects.h"
+#include "battle/panels/mark_bonus.h"
+#include "battle/panels/party_panel.h"
 #include "battle/panels/pickups.h"
+#include "battle/panels/skill_cut_ins.h"
+#include "battle/panels/speedometer.h"
 #include "battle/panels/weather.h"
 #include "battle/rules/battle_items.h"
 #include "battle/rules/stage.h"
@@ -60,6 +66,16 @@ public:
     // The party and its controls. They read `stage`, which must be set by now.
     const Cast cast = castOf(party);
     Actors actors{ui(depth::kActors), stageInfoLayer, cast};
+    HeroBars heroBars{ui(depth::kHud).in(actors.knightNode)};
+    Speedometer speedometer{ui(depth::kHud).in(stageInfoLayer)};
+    /// Training plays itself, and has its controls below the screen.
+    Layer& controlLayer = ui(depth::kHud).in(stageInfoLayer).layer().at({0, stage.training ? -300 : 0});
+    Controls controls{ui(depth::kHud).in(controlLayer), stage.mode.isAdventure()};
+    PartyPanel partyPanel{ui(depth::kHud).in(controlLayer), cast};
+    FloatingTexts heroDamageLabel{ui(depth::kFloatingTexts)};
+    FloatingTexts knightInfoLabel{ui(depth::kFloatingTexts)};
+    MarkBonus markBonus{ui(depth::kFloatingTexts).in(topBarLayer)};
+    SkillCutIns cutIns{ui(depth::kPopups), ui(depth::kActors).in(stageInfoLayer), cast};
 
     // The monsters and their shots.
     Layer& monsterLayer = ui(depth::kMonsters).layer();  ///< `bgLoop` keeps its x at `gf_bgPosition`.
@@ -97,42 +113,82 @@ public:
     /// During the first lesson the game runs only while the attack button is held. Returns whether it is that lesson.
     bool attackLessonHeld(bool held);
 
-    // The party: combat/
+    // The party's entrances and exits: combat/party_entrance.cpp
 
     static Cast castOf(const Party& party);
     /// Binds the controls and readies the party's state; the constructor calls it.
     void bindParty();
-    /// Does nothing once an ending has begun.
-    void startTick(Tick tick);
-    void stopTicks(std::initializer_list<Tick> ticks);
     /// The party's share of `gameReady`: the game's speed and the hero's appearance.
     void partyReady();
     /// Of `gameStart`: actors, stats, gauges, `gb_firstStart` and training's auto mode. Stops `Step`.
     void partyEnter();
     /// Of `gameStartEnd`: the run, and every tick but `SumTime`.
     void partyStartPlaying();
-    /// Stops every tick but `SumTime`, all fire and shots, and what the party has pending; for an ending or the story.
+    /// Stops the world and all fire.
+    void freezeFight();
+    /// Stops every tick but `SumTime`, all fire and shots, and what the party has pending.
     void stopFighting();
     /// The party's share of the ending in `flow.ending`: `stopFighting`, then its poses and moves.
     void partyEnd();
-    /// Enables the button that a lesson teaches, and wounds the hero for the goddess's.
-    void prepareLesson(TutorialStep lesson);
     void setDoubleSpeed(bool on);
     /// Loads the stats of the slot in play. The dash gauge keeps its whole points.
     void gameDataLode();
+    GoddessStatBlock goddessStats() const;
+    bool isFighting() const { return isPlaying() && !isEnding(); }
     KnightKind activeKind() const;
     Vec2 knightPosition() const;
     Rect myRect() const;
     Rect myItemRect() const;
-    void knightHP_Decrease(float damage, bool crit);
-    void knightHP_DamageBoss(float damage);
-    void knightHP_UpDecrease(float amount);
-    /// Life steal, with its floating text.
-    void knightHP_Up2(float amount);
-    /// One second past the floor's time: the lightning and its damage.
-    void strikeForTimeOver();
+
+    // Its ticks and its fire: combat/party_ticks.cpp, party_fire.cpp
+
+    /// Does nothing once an ending has begun. A running tick only takes its present interval.
+    void startTick(Tick tick);
+    void startTicks(std::initializer_list<Tick> ticks);
+    void stopTicks(std::initializer_list<Tick> ticks);
+    void step();
+    void duvezadSkillPointUp();
+    void duvezad_Reload_Sum();
+    void knightHP_autoHPRecovery();
+    void autoMode();
+    /// Taking the shooting stance fires one shot.
+    void duvezadState(Stance stance);
+    void holdHeroFire();
+    void knightAttackAuto();
+    void tanShot();
+    void setServantFiring(bool firing);
+    void servantTanShot();
+
+    // Its controls, skills and items: combat/hero_controls.cpp, hero_skills.cpp, party_boosts.cpp
+
+    void duvezadJumpButton(TouchPhase phase);
+    void duvezadAttackButton(TouchPhase phase);
+    void autoModeOnOff();
+    void duvezadSkill(int tag);
+    /// Enables the button that a lesson teaches, and wounds the hero for the goddess's.
+    void prepareLesson(TutorialStep lesson);
+    void heroSkill(int slot);
+    void cancelSkill();
+    void dash();
+    void goddessSkill();
+    void showDashGauge(GaugeChange change = GaugeChange::AtOnce);
     /// All that a caught item does to the party, with its text. Its sound and a bomb's strike are the caller's.
     void useBattleItem(const BattleItem& item);
+
+    // Its health: combat/hero_health.cpp
+
+    void knightHP_Decrease(float damage, bool crit);
+    /// Ignores evasion, defence and block, and never kills.
+    void knightHP_DamageBoss(float damage);
+    /// One second past the floor's time: the lightning and its damage.
+    void strikeForTimeOver();
+    /// A heal, with its floating text.
+    void knightHP_UpDecrease(float amount);
+    /// The same for life steal, which comes too often for the bar to glide.
+    void knightHP_Up2(float amount);
+    void showHP(GaugeChange change);
+    /// A text that floats up from the hero.
+    void duvezadItemEffect(std::string text, Color color = kYellow);
 
     // The monsters, shots and loot: combat/
 
