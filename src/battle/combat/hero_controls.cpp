@@ -16,10 +16,10 @@ void pressAttack(GameScene2& game) {
 
 void releaseAttack(GameScene2& game) {
     game.stopTicks({Tick::KnightAttackAuto});
-    if (game.isScheduled(PartyTimer::KnightMove)) return;
+    if (game.isScheduled(PartyTimer::knightMove)) return;
     game.hero.gb_shooting = false;
     game.stopTicks({Tick::TanShot});
-    game.scheduleOnce(PartyTimer::KnightMove, 0.3f, [&game] { game.duvezadState(Stance::Running); });
+    game.scheduleOnce(PartyTimer::knightMove, 0.3f, [&game] { game.duvezadState(Stance::Running); });
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ bool wardsOff(GameScene2& game) {
 
 void evade(GameScene2& game) {
     game.hero.gb_invulnerable = true;
-    game.scheduleOnce(PartyTimer::DuvezadHit, kSafeSeconds, [&game] { game.hero.gb_invulnerable = false; });
+    game.scheduleOnce(PartyTimer::duvezadHit, kSafeSeconds, [&game] { game.hero.gb_invulnerable = false; });
     playEffect(kEvadeSound);
     showOverHead(game, "MISS");
 }

@@ -57,7 +57,7 @@ void duvezadSkillDamage(GameScene2& game, int slot, bool firstHit) {
 void duvezadSkillEnd(GameScene2& game, int slot) {
     game.hero.skillSlot.reset();
     game.startTicks({Tick::SkillPointUp, Tick::HPRecovery});
-    game.unschedule(PartyTimer::KnightMove);
+    game.unschedule(PartyTimer::knightMove);
     game.duvezadState(Stance::Running);
     game.actors.endSkill(slot);
 }
@@ -82,7 +82,7 @@ void duvezadSkillStart(GameScene2& game, int slot) {
     const HeroKind& kind = heroKind(game.cast.gi_partyKnight[slot]);
     game.cutIns.playArt(slot, kind.art.position(game.knightPosition()), kind.art.scale);
     playEffect(kind.skillSound);
-    game.run(PartyTimer::Skill, hitsOfSkill(game, slot, kind));
+    game.run(PartyTimer::skillStep, hitsOfSkill(game, slot, kind));
 
     SlotState& state = game.hero.slots[slot];
     state.gi_knightMP -= state.gi_knightSkillCost;
@@ -101,12 +101,12 @@ void GameScene2::heroSkill(int slot) {
     holdStill(*this, true);
     cutIns.open(slot);
     actors.beginSkill(slot);
-    run(PartyTimer::Skill, act::after(kCutInSeconds, [this, slot] { duvezadSkillStart(*this, slot); }));
+    run(PartyTimer::skillStep, act::after(kCutInSeconds, [this, slot] { duvezadSkillStart(*this, slot); }));
 }
 
 void GameScene2::cancelSkill() {
     if (!hero.gb_skillRunning()) return;
-    stopAction(PartyTimer::Skill);
+    stopAction(PartyTimer::skillStep);
     holdStill(*this, false);
     cutIns.close();
     actors.endSkill(*hero.skillSlot);

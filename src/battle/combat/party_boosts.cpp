@@ -23,7 +23,7 @@ void burst(
     game.unschedule(timer);
     game.scheduleOnce(timer, game.hero.stats.knight.knight_gaugeSkillTime + 0.2f, [&game, then = std::move(then)] {
         then();
-        if (game.isScheduled(PartyTimer::Dash) || game.isScheduled(PartyTimer::ItemDash)) return;
+        if (game.isScheduled(PartyTimer::skill_Buff_End100) || game.isScheduled(PartyTimer::item_Buff_End29)) return;
         game.hero.buffs.gb_buffDash = false;
         game.actors.showDash(false);
     });
@@ -31,7 +31,7 @@ void burst(
 
 void startDoubleShot(GameScene2& game, float seconds) {
     game.hero.buffs.gb_buffDoubleShot = true;
-    game.run(PartyTimer::DoubleShot, act::after(seconds, [&game] { game.hero.buffs.gb_buffDoubleShot = false; }));
+    game.run(PartyTimer::item_Buff_End26, act::after(seconds, [&game] { game.hero.buffs.gb_buffDoubleShot = false; }));
     game.duvezadItemEffect(game.texts["item11"]);
 }
 
@@ -59,7 +59,7 @@ void GameScene2::dash() {
     showDashGauge(GaugeChange::Loss);
     playEffect(kDashSound);
     controls.showDashing(knight.knight_gaugeSkillTime);
-    burst(*this, PartyTimer::Dash, [this] {
+    burst(*this, PartyTimer::skill_Buff_End100, [this] {
         controls.showDashCooldown(hero.stats.knight.knight_gaugeSkillCooldown);
         duvezad_Reload_Sum();
     });
@@ -71,7 +71,7 @@ void GameScene2::goddessSkill() {
     if (hero.goddess_mp < goddess.goddess_skillMp) return;
     hero.goddess_mp = 0;
     hero.gb_goddessSkill = true;
-    scheduleOnce(PartyTimer::GoddessSkill, kDrainSeconds, [this] { hero.gb_goddessSkill = false; });
+    scheduleOnce(PartyTimer::goddessSkillEnd, kDrainSeconds, [this] { hero.gb_goddessSkill = false; });
     partyPanel.goddess.burnOut(kDrainSeconds);
     playEffect(kHealSound);
     knightHP_UpDecrease(goddess.goddess_skillHeal);
@@ -86,7 +86,7 @@ void GameScene2::useBattleItem(const BattleItem& item) {
         case ItemEffect::DoubleShot: return startDoubleShot(*this, static_cast<float>(item.power));
         case ItemEffect::ThunderBomb: return duvezadItemEffect(texts["item10"]);
         case ItemEffect::WindBomb: return duvezadItemEffect(texts["item9"]);
-        case ItemEffect::Dash: return burst(*this, PartyTimer::ItemDash);
+        case ItemEffect::Dash: return burst(*this, PartyTimer::item_Buff_End29);
         case ItemEffect::DashGauge: return gainDashGauge(*this, item.power);
         case ItemEffect::SkillGauge: return knightMP_UpDecrease(*this, item.refill(hero.active().gi_knightMPMax));
         case ItemEffect::Heal:

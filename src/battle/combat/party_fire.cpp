@@ -43,7 +43,7 @@ void goddesstanShot(GameScene2& game, Vec2 target) {
     game.fire({BulletKind::Goddess, blow.damage, launch.start, launch.velocity, launch.rotation, 1.3f, blow.critical});
     playEffect(kGoddessShotSound);
     game.actors.goddessShoots();
-    game.scheduleOnce(PartyTimer::GoddessMove, fireInterval(goddess.goddess_attackSpeed), [] {});
+    game.scheduleOnce(PartyTimer::goddessMove, fireInterval(goddess.goddess_attackSpeed), [] {});
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void goddesstanShot(GameScene2& game, Vec2 target) {
 void GameScene2::autoMode() {
     const bool found = findTarget(*this);
     setServantFiring(found);
-    const bool gb_goddessFiring = isScheduled(PartyTimer::GoddessMove);
+    const bool gb_goddessFiring = isScheduled(PartyTimer::goddessMove);
     if (found && hero.goddessHasSeenFoe && !gb_goddessFiring) goddesstanShot(*this, hero.gf_target + Vec2{180, 0});
 
     // A held button takes over from auto fire.
@@ -75,7 +75,7 @@ void GameScene2::duvezadState(Stance stance) {
 
 void GameScene2::holdHeroFire() {
     stopTicks({Tick::TanShot, Tick::KnightAttackAuto});
-    unschedule(PartyTimer::KnightMove);
+    unschedule(PartyTimer::knightMove);
     hero.gb_shooting = false;
 }
 
