@@ -35,7 +35,7 @@ public:
     explicit Bullet2(GameScene2& scene);
     Bullet2(const Bullet2&) = delete;
 
-    bool isActive() const { return bulletHolder.isVisible(); }
+    bool isActive() const { return bulletSprite.isVisible(); }
     void fire(const Shot& shot);
     void update();
     void reset();
@@ -51,7 +51,6 @@ private:
     void hitHero();
 
     GameScene2& gameScene;
-    Group& bulletHolder;
     Sprite& bulletSprite;
     Shot shot_;
     int gi_hitTick = 0;

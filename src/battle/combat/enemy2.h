@@ -9,6 +9,7 @@ namespace kestrune::battle {
 
 class GameScene2;
 class MonsterFigure;
+struct Drop;
 
 /// One monster of the pool. Its timers run on its figure, and so end with it.
 class Enemy2 {
@@ -59,6 +60,7 @@ private:
         bool gb_enemyBusy = false;  ///< Attacking or reeling: it neither walks nor starts an attack.
         bool gb_enemyDying = false;
         bool gb_rageSkill = false;  ///< From full anger to the end of the skill.
+        bool frenzied = false;      ///< Its skill quickens its skeleton.
     };
 
     const MonsterTraits& traits() const { return monsterTraits(kind()); }
@@ -84,6 +86,7 @@ private:
     // enemy2_damage.cpp
     void wearBreakGauge();
     void showHealth();
+    void leave(const Drop& drop);
     void leaveRewards();
     void destroy();
 

@@ -11,7 +11,7 @@ public:
 
     /// With full health and no anger.
     void show(const std::string& name);
-    void hide();
+    void hide() { layer_.hide(); }
     void showHealth(float percent) { bossHPBar.setPercent(percent); }
     void showAnger(float percent);
     void showDistance(float metres);
@@ -21,7 +21,9 @@ public:
     void endSkill();
 
 private:
-    Layer& layer_;
+    BossHud(Ui ui, Ui gauges);
+
+    Node& layer_;
     Sprite& bossHPFrame;
     Bar& bossHPBar;
     Sprite& bossAngerFrame;

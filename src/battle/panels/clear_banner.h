@@ -17,8 +17,8 @@ public:
 private:
     void fillStrip(const LootTally& loot);
 
-    Ui ui_;
     Layer& stageClearLayer;
+    Ui ui_;
     Sprite& stageClearBg;
     Sprite& stageClearLine;
     Label& stageClearTitleLabel;

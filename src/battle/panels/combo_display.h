@@ -11,11 +11,13 @@ public:
 
     void pop(int combo);
     void showBest(int combo);
+    void showEventMonsters(int count);
 
 private:
     Sprite& comboBadge;
     Label& comboLabel;
     Label& bestComboLabel;
+    Label& eventMonsterLabel;
 };
 
 }  // namespace kestrune::battle

@@ -120,11 +120,12 @@ private:
     std::array<int, kLootHeartPiece + 1> counts_{};
 };
 
+inline constexpr int kLootStripSpacing = 122;
+
 /// How far right of the screen's middle entry `place` of `count` stands in the floor's strip.
 constexpr int lootStripOffset(int place, int count) {
-    constexpr int kSpacing = 122;
-    if (count % 2 == 0) return (kSpacing / 2 + kSpacing * (place / 2)) * (place % 2 == 0 ? -1 : 1);
-    return kSpacing * ((place + 1) / 2) * (place % 2 == 0 ? 1 : -1);
+    if (count % 2 == 0) return (kLootStripSpacing / 2 + kLootStripSpacing * (place / 2)) * (place % 2 == 0 ? -1 : 1);
+    return kLootStripSpacing * ((place + 1) / 2) * (place % 2 == 0 ? 1 : -1);
 }
 
 }  // namespace kestrune::battle

@@ -209,6 +209,7 @@ public:
     void BossStart();
     /// Counts a kill.
     void comboFontEffect();
+    void eventMonsterGet();
     void setItem(LootCode code, int amount, Vec2 at);
     void getItem(LootCode code);
     /// Saves the floor's experience and loot, and shows the banner with the title that suits the mode.

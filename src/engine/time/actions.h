@@ -39,6 +39,8 @@ Action moveTo(float seconds, Vec2 target);
 Action moveBy(float seconds, Vec2 offset);
 Action jumpTo(float seconds, Vec2 target, float height, int jumps = 1);
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
+/// Along a cubic Bezier curve that bends towards two points. Unlike a move it sets the position outright.
+Action curveTo(float seconds, Vec2 firstBend, Vec2 secondBend, Vec2 target);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, Vec2 scale);
@@ -57,7 +59,7 @@ Action fillFromTo(float seconds, float from, float to);
 /// For a sprite: shows each picture in turn and keeps the last.
 Action frames(float secondsEach, const std::vector<std::string>& pictures);
 
-enum class Ease { In, Out, BackOut };
+enum class Ease { In, Out, SineOut, BackOut };
 /// Bends the pace of a single move, jump, scale, turn or fade; `rate` is the power of `In` and `Out`.
 Action eased(Ease ease, Action tween, float rate = 2);
 

@@ -1,6 +1,7 @@
 // The actions that change a node little by little.
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/nodes/bar.h"
 #include "engine/nodes/sprite.h"
@@ -95,6 +96,7 @@ float paceOf(Ease ease, float rate, float share) {
     switch (ease) {
         case Ease::In: return std::pow(share, rate);
         case Ease::Out: return std::pow(share, 1 / rate);
+        case Ease::SineOut: return std::sin(share * std::numbers::pi_v<float> / 2);
         case Ease::BackOut: return left * left * ((kOvershoot + 1) * left + kOvershoot) + 1;
     }
     return share;
@@ -120,6 +122,15 @@ Action jumpTo(float seconds, Vec2 target, float height, int jumps) {
 
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
     return Action::of<Travel>(seconds, Travel::By, offset, height, jumps);
+}
+
+Action curveTo(float seconds, Vec2 firstBend, Vec2 secondBend, Vec2 target) {
+    return change(seconds, &Node::position, [=](Node& node, Vec2 start, float progress) {
+        const auto between = [=](Vec2 from, Vec2 to) { return mix(from, to, progress); };
+        const Vec2 middle = between(firstBend, secondBend);
+        node.setPosition(
+            between(between(between(start, firstBend), middle), between(middle, between(secondBend, target))));
+    });
 }
 
 Action scaleTo(float seconds, float scale) {
