@@ -26,6 +26,9 @@ struct BubbleLayout {
 /// Beside the tall goddess.
 inline constexpr BubbleLayout kBesideGoddess{{578, 424}, {599, 415}, {762, 343}};
 
+/// Over the heads of the party in battle.
+inline constexpr BubbleLayout kAboveTheParty{{379, 516}, {401, 507}, {563, 436}};
+
 /// Types the lines "Tutorial" + number into a speech bubble, one at a time. The scene decides what a touch does next.
 class StoryPlayer {
 public:

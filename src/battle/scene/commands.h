@@ -4,11 +4,8 @@
 
 namespace kestrune::battle {
 
+/// Its tags are `InventoryTag`s.
 inline constexpr Dispatcher kMenuCallback{"menuCallback"};
-enum class InventoryTag { Open = 1, Close, ItemsTab, MaterialsTab };
-
-/// Its tag is the inventory's slot.
-inline constexpr Dispatcher kInventoryInfo{"InventoryInfo"};
 
 inline constexpr Dispatcher kMenuCallback2{"menuCallback2"};
 enum class MenuTag {

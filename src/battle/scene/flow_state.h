@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/rules/lessons.h"
+
 namespace kestrune::battle {
 
 enum class PlayState { SetUp, Playing, Paused, Over };
@@ -13,14 +15,20 @@ enum class Ending {
     Leaving,
 };
 
+/// What the scene is waiting to do, one of each kind at most.
+enum class Pending { Play, Wave, NextFloor, Lesson };
+
 struct FlowState {
     PlayState gi_PlayState = PlayState::SetUp;
     Ending ending = Ending::None;
-    bool gb_guestMode = true;
     bool gb_firstStart = true;
     bool runComplete = false;  ///< The last floor of the block or the dungeon has been won.
 
-    int gi_stageProgress = 0;  ///< "DB_Stage" as `gameStart` read it; it decides which battle items drop.
+    int gi_stageProgress = 0;        ///< "DB_Stage" as `gameStart` read it; it decides which battle items drop.
+    bool leavesAfterNotice = false;  ///< A new level has opened something that the lobby will introduce.
+    TutorialStep gi_tutorialStep = TutorialStep::Done;
+
+    int gi_woodBoxTimer = 0;  ///< Seconds since the goddess's last box.
     int gi_monsterLeft = 0;
     int gi_stageTimer = 0;     ///< Seconds left of the floor.
     bool gb_timeStop = false;  ///< The floor is won and its countdown stands.

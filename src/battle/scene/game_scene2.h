@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/app_scene.h"
+#include "app/ui/inventory_popup.h"
+#include "app/ui/story_player.h"
+#include "app/ui/toast.h"
 #include "battle/combat/bullet2.h"
 #include "battle/combat/combo_state.h"
 #include "battle/combat/enemy2.h"
@@ -9,24 +12,33 @@
 #include "battle/combat/pool.h"
 #include "battle/combat/tick.h"
 #include "battle/panels/actors.h"
+#include "battle/panels/banners.h"
 #include "battle/panels/boss_hud.h"
 #include "battle/panels/clear_banner.h"
 #include "battle/panels/combo_display.h"
 #include "battle/panels/controls.h"
+#include "battle/panels/floor_hud.h"
+#include "battle/panels/gift_offer.h"
 #include "battle/panels/hero_bars.h"
 #include "battle/panels/hit_effects.h"
+#include "battle/panels/lesson_overlay.h"
 #include "battle/panels/mark_bonus.h"
+#include "battle/panels/notices.h"
+#include "battle/panels/parallax.h"
 #include "battle/panels/party_panel.h"
 #include "battle/panels/pickups.h"
+#include "battle/panels/run_summary.h"
 #include "battle/panels/skill_cut_ins.h"
 #include "battle/panels/speedometer.h"
+#include "battle/panels/top_bar.h"
 #include "battle/panels/weather.h"
 #include "battle/rules/battle_items.h"
 #include "battle/rules/stage.h"
 #include "battle/scene/commands.h"
 #include "battle/scene/depth.h"
 #include "battle/scene/flow_state.h"
-#include "battle/scene/tutorial_step.h"
+#include "battle/scene/hand_over.h"
+#include "platform/video/video_listener.h"
 #include "profile/account.h"
 #include "profile/mission_counters.h"
 #include "profile/party.h"
@@ -36,7 +48,7 @@ namespace kestrune::battle {
 
 /// The battle: the owner of its state and its panels, and the table of contents of its handlers. It is built from the
 /// profile and the hand-over flags, and leaves nothing behind but what it saved.
-class GameScene2 final : public AppScene {
+class GameScene2 final : public AppScene, private VideoListener {
 public:
     explicit GameScene2(const AppContext& context);
 
@@ -47,7 +59,7 @@ public:
     MissionCounters missions{profile};
     const Party party{profile};
     const PartyStats partyStats = party.stats();
-    Stage stage;
+    Stage stage = handedOverStage(profile);
 
     FlowState flow;
 
@@ -62,8 +74,12 @@ public:
     Layer& topBarLayer = ui(depth::kTopBar).layer().hidden();
 
     // The floor and its banners.
+    Parallax parallax{ui(0)};
+    FloorHud floorHud{ui(depth::kHud).in(stageInfoLayer), stage};
+    Banners banners{ui(depth::kPopups)};
+    TopBar topBar{ui(depth::kHud).in(topBarLayer)};
 
-    // The party and its controls. They read `stage`, which must be set by now.
+    // The party and its controls.
     const Cast cast = castOf(party);
     Actors actors{ui(depth::kActors), stageInfoLayer, cast};
     HeroBars heroBars{ui(depth::kHud).in(actors.knightNode)};
@@ -89,29 +105,98 @@ public:
     ClearBanner clearBanner{ui(depth::kPopups)};
     Weather weather{ui(depth::kPopups)};
 
-    // The background and the popups.
+    // The popups.
+    UnlockNotice unlockNotice{ui(depth::kTopBar)};
+    GiftNotice giftNotice{ui(depth::kTopBar)};
+    ResultPopup resultPopup{ui(depth::kPopups), offersNextBattle(profile, stage)};
+    PausePopup pausePopup{ui(depth::kPopups), offersNextBattle(profile, stage)};
+    LevelUpPopup levelUpPopup{ui(depth::kPopups)};
+    GiftOffer giftOffer{ui(depth::kPopups), stageInfoLayer};
+    Toast toast{ui(depth::kPopups)};
+    InventoryPopup inventory{ui(depth::kInventory), {kMenuCallback, {"playInfo20", "playInfo21"}, /*smallSouls=*/true}};
+    StoryPlayer storyPlayer{ui(depth::kStory).in(ui(depth::kStory).layer().hidden()), kAboveTheParty};
+    LessonOverlay lessonOverlay{ui(depth::kPointer)};
 
-    // Flow: scene/
+    // The start: scene/game_scene2.cpp
 
     bool isPlaying() const { return flow.gi_PlayState == PlayState::Playing; }
     bool isEnding() const { return flow.ending != Ending::None; }
+    bool isLeaving() const { return flow.ending == Ending::Defeat || flow.ending == Ending::Leaving; }
+    void loadStart();
+    void gameReady();
+    void startFighting();
+    /// Brings in a hero: the first, or the next after a fall.
     void gameStart();
+    void gameStartEnd();
+    void openPortal(int z);
+    void showHud(bool shown);
+    /// Only for a player who is signed in.
+    void unlockAchievement(std::string_view name);
+    void onExit() override;
+
+    // The floors, their place and their time: scene/floors.cpp, scenery.cpp, clock.cpp
+
+    void StageStart();
+    void MonsterStart(int number);
+    /// Counts a death; the wave's last ends the floor.
+    void MonsterKill();
+    void stageNext2();
+    void stageNextEND();
+    /// Nothing more spawns, and no floor or lesson follows.
+    void cancelWave();
+    std::string floorTitle() const;
+    bool hasFinishedDifficulty() const;
+    void initBg();
     void bgLoop();
     void SumTime();
     /// Gives the floor its full time again.
     void resetCountdown();
-    void MonsterKill();
+
+    // The account: scene/levels.cpp
+
+    /// Keeps experience until the floor is cleared.
+    void getExp(int exp);
+    /// Credits it. Even 0 completes a level-up whose experience is there.
+    void setExp(int exp);
+    void MidSaveData();
+
+    // The menus and the goddess's gifts: scene/menus.cpp, gifts.cpp
+
+    void menuCallback(InventoryTag tag);
+    void InventoryInfo(int slot);
+    void menuCallback2(MenuTag tag);
+    void onKeyReleased(Key key) override;
     void GamePause();
-    /// The last hero has fallen: nothing more spawns.
-    void cancelWave();
+    void GameResume();
+    void adWoodBox();
+    void answerOffer(MenuTag answer);
+    void openOffer();
+    /// Grants the offered gift, and closes the offer.
+    void GoddessBuffTime(bool afterVideo);
+    void onVideoFinished(const std::string& placement, VideoEnd end) override;
+
+    // The endings: scene/endings.cpp
+
     void ResultStart();
     void GameOverStart();
-    void getExp(int exp);
-    void setExp(int exp);
+    /// Leaves for the lobby, also from the result or the story.
+    void FailStart();
+    void FailEnd();
+
+    // The story and the tutorial: scene/story.cpp, tutorial.cpp
+
+    void StoryStart();
+    void StorySkip();
+    void stopForStory();
+    bool claimsTouch(Vec2) const override { return true; }
+    void onTouch(TouchPhase phase, const Touch& touch) override;
+    /// Ends the lesson on show, and brings on this one after its delay.
+    void awaitLesson(TutorialStep step);
+    void StartTutorial();
     /// The player has used a control; the tutorial moves on if it was waiting for that.
     void controlUsed(TutorialStep control);
-    /// During the first lesson the game runs only while the attack button is held. Returns whether it is that lesson.
-    bool attackLessonHeld(bool held);
+    /// During the first lesson the game runs only while the attack button is held.
+    void attackLessonHeld(bool held);
 
     // The party's entrances and exits: combat/party_entrance.cpp
 

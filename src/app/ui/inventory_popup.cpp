@@ -1,0 +1,105 @@
+#include "app/ui/inventory_popup.h"
+
+#include <fmt/core.h>
+
+#include "app/ui/colors.h"
+#include "engine/core/numbers.h"
+#include "profile/amounts.h"
+#include "profile/inventory_items.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int kColumns = 15;
+constexpr int kSlots = 3 * kColumns;
+constexpr std::array<Vec2, 2> kTabPlaces{{{449, 557}, {687, 557}}};
+constexpr Vec2 kStripIcon{56, 241};
+constexpr float kWidestCount = 68;
+
+float iconScale(const InventoryItem& item) {
+    return item.isSoul() ? 0.45f : 1;
+}
+
+}  // namespace
+
+InventoryPopup::InventoryPopup(Ui scene, const InventoryStyle& style)
+    : inventoryLayer(scene.layer().hidden()), texts_(scene.texts()) {
+    const Ui ui = scene.in(inventoryLayer);
+    ui.image("Common_BgBlack90.png", {0, 439}).anchored(anchor::kLeft).scaled({kWidth + 50, 310});
+    tabs_.add(ui, "Common_MenuButton", kTabPlaces[0], {style.menu, InventoryTag::ItemsTab});
+    tabs_.add(ui, "Common_MenuButton", kTabPlaces[1], {style.menu, InventoryTag::MaterialsTab});
+    for (std::size_t tab = 0; tab < kTabPlaces.size(); ++tab) ui.label(style.tabKeys[tab], 16, kTabPlaces[tab]);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        ui.button(ButtonFaces{.normal = "Main_ItemSlot.png"}, slotPlace(slot), {kInventoryInfo, slot});
+    }
+    buildStrip(ui);
+    buildGrids(ui, style.smallSouls);
+    closeButton(ui, {1100, 593}, {style.menu, InventoryTag::Close}).scaled(0.7f);
+    showPage(Page::Items);
+}
+
+Vec2 InventoryPopup::slotPlace(int slot) {
+    return {56 + 73 * (slot % kColumns), 487 - 75 * (slot / kColumns)};
+}
+
+void InventoryPopup::buildStrip(Ui popup) {
+    std::vector<std::string> icons;
+    for (const InventoryItem& item : inventoryItems()) icons.push_back(item.icon);
+
+    inventoryInfoLayer = &popup.layer();
+    const Ui ui = popup.in(*inventoryInfoLayer);
+    ui.image("Common_InvenInfo.png", {kMiddle, 241}).scaled({kWidth + 50, 1});
+    ui.image("Main_ItemSlot.png", kStripIcon);
+    inventoryIcon = &ui.oneOf(std::move(icons), kStripIcon);
+    inventoryNameLabel = &ui.label(14, {111, 269}).anchored(anchor::kTopLeft).outlined(0).tinted(kYellow);
+    inventoryInfoLabel = &ui.label(14, {111, 244}).anchored(anchor::kTopLeft).outlined(0);
+}
+
+void InventoryPopup::buildGrids(Ui popup, bool smallSouls) {
+    for (Layer*& grid : inventoryGridLayer) grid = &popup.layer();
+    for (const InventoryItem& item : inventoryItems()) {
+        const std::size_t page = rowOf(item.isMaterial() ? Page::Materials : Page::Items);
+        const Ui ui = popup.in(*inventoryGridLayer[page]);
+        const Vec2 place = slotPlace(static_cast<int>(itemsOnPage_[page].size()));
+        if (smallSouls && item.isSoul()) {
+            ui.image(fmt::format("play_ElvSoul{:02}.png", item.index), place).scaled(0.7f);
+        } else {
+            ui.image(item.icon, place).scaled(iconScale(item));
+        }
+        itemsOnPage_[page].push_back(static_cast<int>(inventoryCountLabel.size()));
+        inventoryCountLabel.push_back(&ui.label(14, place - Vec2{0, item.isMaterial() ? 24 : 25}).fitted(kWidestCount));
+    }
+}
+
+void InventoryPopup::close() {
+    inventoryLayer.hide();
+    inventoryInfoLayer->hide();
+}
+
+void InventoryPopup::showPage(Page page) {
+    tabs_.choose(rowOf(page));
+    for (Layer* grid : inventoryGridLayer) grid->setVisible(grid == inventoryGridLayer[rowOf(page)]);
+    inventoryInfoLayer->hide();
+}
+
+void InventoryPopup::showCounts(const std::vector<int>& counts) {
+    for (std::size_t kind = 0; kind < counts.size(); ++kind) {
+        inventoryCountLabel.at(kind)->setText(commaNumber(counts[kind]));
+    }
+}
+
+bool InventoryPopup::describe(int slot) {
+    const std::vector<int>& kinds = itemsOnPage_[tabs_.chosen()];
+    const bool filled = slot >= 0 && slot < std::ssize(kinds);
+    inventoryInfoLayer->setVisible(filled);
+    if (!filled) return false;
+
+    const int kind = kinds[static_cast<std::size_t>(slot)];
+    inventoryIcon->choose(kind);
+    inventoryIcon->setScale(iconScale(inventoryItems()[static_cast<std::size_t>(kind)]));
+    inventoryNameLabel->setText(texts_[numbered("ItemName", kind + 1)]);
+    inventoryInfoLabel->setText(texts_[numbered("ItemInfo", kind + 1)]);
+    return true;
+}
+
+}  // namespace kestrune

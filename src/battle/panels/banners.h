@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/ui/ui.h"
+
+namespace kestrune::battle {
+
+/// The large words that open a floor and close a lost battle.
+class Banners {
+public:
+    explicit Banners(Ui scene);
+
+    void showFloor(int number);
+    void showGameOver();
+
+private:
+    Layer& gameOverLayer;
+    Layer& stageBannerLayer;
+    Label& stageBannerLabel;
+};
+
+}  // namespace kestrune::battle

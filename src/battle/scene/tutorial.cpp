@@ -1,0 +1,50 @@
+// The six lessons. Each holds the game until the player has used its control.
+
+#include "battle/scene/game_scene2.h"
+#include "engine/scene/director.h"
+#include "engine/time/actions.h"
+
+namespace kestrune::battle {
+namespace {
+
+constexpr float kRetrySeconds = 0.1f;
+
+}  // namespace
+
+void GameScene2::awaitLesson(TutorialStep step) {
+    stopAction(Pending::Lesson);
+    if (lessonOverlay.isShown()) director().resume();
+    lessonOverlay.hide();
+
+    flow.gi_tutorialStep = step;
+    if (step == TutorialStep::Done) return;
+    const float delay = kLessons[rowOf(step)].delay;
+    if (delay == 0) return StartTutorial();
+    run(Pending::Lesson, act::after(delay, [this] { StartTutorial(); }));
+}
+
+void GameScene2::StartTutorial() {
+    // While a hero falls or a skill runs the controls do nothing, so the lesson could never end.
+    if (!isPlaying() || hero.gb_skillRunning()) {
+        return run(Pending::Lesson, act::after(kRetrySeconds, [this] { StartTutorial(); }));
+    }
+    const TutorialStep step = flow.gi_tutorialStep;
+    prepareLesson(step);
+    lessonOverlay.show(kLessons[rowOf(step)]);
+    director().pause();
+    if (step != TutorialStep::Attack) return;
+    run(Pending::Lesson,
+        act::sequence(act::after(kAttackLessonSeconds, [this] { lessonOverlay.fadeAway(kAttackLessonFade); }),
+                      act::after(kAttackLessonFade, [this] { controlUsed(TutorialStep::Attack); })));
+}
+
+void GameScene2::controlUsed(TutorialStep control) {
+    if (control == flow.gi_tutorialStep) awaitLesson(nextStep(control));
+}
+
+void GameScene2::attackLessonHeld(bool held) {
+    if (flow.gi_tutorialStep != TutorialStep::Attack || !lessonOverlay.isShown()) return;
+    held ? director().resume() : director().pause();
+}
+
+}  // namespace kestrune::battle

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace kestrune::battle {
-
-/// The control that the opening battle is teaching.
-enum class TutorialStep { Attack, Jump, SecondJump, Skill, Dash, Goddess, Done };
-
-}  // namespace kestrune::battle
