@@ -2,6 +2,7 @@
 
 #include "battle/rules/allied_fire.h"
 #include "battle/scene/game_scene2.h"
+#include "engine/scene/director.h"
 #include "profile/profile_store.h"
 
 namespace kestrune::battle {
@@ -66,6 +67,8 @@ void GameScene2::step() {
 }
 
 void GameScene2::duvezadSkillPointUp() {
+    // A lesson may have begun earlier in this very frame, and its button must stay enabled.
+    if (director().isPaused()) return;
     if (!hero.gb_goddessSkill) fillGoddessGauge(hero.goddess_mp, goddessStats(), partyPanel.goddess);
     for (int slot = 0; slot < kPartySize; ++slot) {
         if (hero.slots[slot].gi_knightAlive) fillSkillGauge(hero.slots[slot], *partyPanel.heroes[slot]);
