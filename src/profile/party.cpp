@@ -31,8 +31,12 @@ Blessings loadBlessings(const ProfileStore& store) {
     return blessings;
 }
 
-Party::Party(const ProfileStore& store)
-    : servants(store, kServantTraits), artifacts(store, kArtifactTraits), blessings(loadBlessings(store)) {
+Party::Party(const ProfileStore& store) : servants(store, kServantTraits), artifacts(store, kArtifactTraits) {
+    reloadKnights(store);
+}
+
+void Party::reloadKnights(const ProfileStore& store) {
+    blessings = loadBlessings(store);
     for (int slot = 0; slot < kPartySize; ++slot) {
         knights[slot] = loadKnight(store, knightKindOf(store.LoadData(key::kPartyKnight, slot)));
     }

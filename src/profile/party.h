@@ -16,6 +16,9 @@ struct Party {
     /// Loads it. A kind or a slot out of range reads as an empty place.
     explicit Party(const ProfileStore& store);
 
+    /// Reads the heroes and the blessings again, and leaves the inventories as they are.
+    void reloadKnights(const ProfileStore& store);
+
     /// Party slot 0..2.
     PartyMember member(int slot) const;
     PartyStats stats() const;

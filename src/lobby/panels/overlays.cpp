@@ -1,0 +1,69 @@
+#include "lobby/panels/overlays.h"
+
+#include "app/sound/sounds.h"
+#include "app/ui/motions.h"
+#include "app/ui/widgets.h"
+#include "lobby/panels/depth.h"
+#include "lobby/panels/menu_commands.h"
+
+namespace kestrune::lobby {
+namespace {
+
+/// A question with one answer and a close button; hidden at first.
+Layer& prompt(Ui ui, std::string_view question, float fontSize, std::string_view answer, MenuTag yes, MenuTag close) {
+    Layer& layer = ui.layer().hidden();
+    ui = ui.in(layer);
+    backdrop(ui, 80);
+    choiceFrame(ui);
+    ui.label(question, fontSize, {kMiddle, 350}).aligned(Align::Centre).fitted(560);
+    captionedButton(ui, "Common_SelectYes", {kMiddle, 232}, {kMenu, yes}, answer, 28, 3);
+    choiceCloseButton(ui, {kMenu, close});
+    return layer;
+}
+
+}  // namespace
+
+Overlays::Overlays(Ui ui, bool asksForReview)
+    : confirm(ui),
+      rewards(ui),
+      toast(ui.z(depth::kToast), kMiddle),
+      mapOpenNotice(ui.z(depth::kNotice).layer().hidden()),
+      ui_(ui) {
+    addNotice(ui.in(mapOpenNotice));
+    if (asksForReview) {
+        reviewPopup = &prompt(ui, "MenuInfo40", 24, "MenuInfo16", MenuTag::WriteReview, MenuTag::PutOffReview);
+        reviewPopup->run(act::sequence(act::delay(3), act::show()));
+    }
+    exitPopup = &prompt(ui, "MenuString11", 28, "MenuString12", MenuTag::Quit, MenuTag::Stay);
+    successFailSkeleton = &ui.skeleton("SuccessFail", {}).scaled(2).hidden();
+}
+
+void Overlays::addNotice(Ui ui) {
+    ui.skeleton("Common_Light", {kPopupMiddle, 322}).playing("Mv");
+    ui.image("Common_OpenBg.png", {kPopupMiddle, 322});
+    mapOpenLabel = &ui.label(18, {kPopupMiddle, 335}).aligned(Align::Centre).tinted(kGreen);
+    ui.label("MenuInfo23", 26, {kPopupMiddle, 280}).tinted(kYellow);
+}
+
+void Overlays::announce(std::string_view picture, std::string text, float delay) {
+    if (mapOpenPicture) mapOpenPicture->removeFromParent();
+    mapOpenPicture = &ui_.in(mapOpenNotice).image(picture, {kPopupMiddle, 410});
+    mapOpenLabel->setText(std::move(text));
+    mapOpenNotice.stopActions();
+    mapOpenNotice.run(act::sequence(act::after(delay, [] { playEffect(sfx::kSuccess); }), showFor(2)));
+}
+
+void Overlays::PopUpSuccessFail(Vec2 at, bool success) {
+    successFailSkeleton->stopActions();
+    successFailSkeleton->at(at).playing(success ? "SU" : "FA", Play::Once).running(showFor(1.2f));
+}
+
+void Overlays::PopUpStr(Vec2 at, std::string text) {
+    const Action rise = act::together(act::moveBy(0.8f, {0, 50}), act::fadeOut(0.8f));
+    ui_.literal(std::move(text), 18, at)
+        .aligned(Align::Centre)
+        .tinted(kGreen)
+        .running(act::sequence(rise, act::removeSelf()));
+}
+
+}  // namespace kestrune::lobby

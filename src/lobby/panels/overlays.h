@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/ui/toast.h"
+#include "lobby/panels/confirm_dialog.h"
+#include "lobby/panels/reward_popup.h"
+
+namespace kestrune::lobby {
+
+/// What lies above the panels of all areas.
+class Overlays {
+public:
+    Overlays(Ui ui, bool asksForReview);
+
+    /// Plays the flourish of an upgrade.
+    void PopUpSuccessFail(Vec2 at = {kPopupMiddle, 320}, bool success = true);
+    /// A green text that rises and fades.
+    void PopUpStr(Vec2 at, std::string text);
+    /// After `delay`, tells for two seconds that something has opened.
+    void announce(std::string_view picture, std::string text, float delay);
+
+    ConfirmDialog confirm;
+    RewardPopup rewards;
+    Toast toast;
+    Layer* reviewPopup = nullptr;  ///< Null once the player has answered often enough.
+    Layer* exitPopup;
+    Layer& mapOpenNotice;
+
+private:
+    void addNotice(Ui ui);
+
+    Ui ui_;
+    Label* mapOpenLabel;
+    Sprite* mapOpenPicture = nullptr;
+    Skeleton* successFailSkeleton;
+};
+
+}  // namespace kestrune::lobby

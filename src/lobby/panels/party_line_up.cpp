@@ -1,0 +1,71 @@
+#include "lobby/panels/party_line_up.h"
+
+#include <fmt/core.h>
+
+#include "app/ui/widgets.h"
+#include "lobby/panels/menu_commands.h"
+
+namespace kestrune::lobby {
+namespace {
+
+constexpr int kLastServantSkeleton = 199;
+
+}  // namespace
+
+PartyLineUp::PartyLineUp(Ui ui) : floor_(ui.z(4)) {
+    for (int slot = 0; slot < kPartySize; ++slot) {
+        const int figureX = 252 + 261 * slot;
+        const int turnX = 210 + 260 * slot;
+        const Command choose{kMenu, tagAt(MenuTag::ChooseFirstHero, slot)};
+        ui.image(fmt::format("Common_Turn{:02}.png", slot + 1), {turnX, 206});
+        columns_[slot] = {
+            .partyUpBadge = &badge(ui, "Common_Up.png", {figureX, 332}),
+            .partyShadowFront = &floor_.image("Main_ChShadow00.png", {figureX + 37, 235}),
+            .partyShadowBack = &floor_.image("Main_ChShadow01.png", {figureX + 124, 235}),
+            .partyLevelPlate = &floor_.image("Main_ChLvBlank.png", {figureX + 37, 395}),
+            .partyProfileButton =
+                &ui.button("Common_Profile", {turnX + 152, 396}, {kMenu, tagAt(MenuTag::FirstProfile, slot)}),
+            .partySlotButton = &ui.button("Main_SelectTurn", {turnX + 79, 206}, choose),
+            .partyEmptyButton = &ui.button("Main_SelectTurn02", {turnX + 79, 206}, choose),
+            .partyNameLabel = &ui.label(16, {turnX + 79, 208}).fitted(110),
+            .partyLevelLabel = &ui.label(18, {turnX + 79, 395}),
+        };
+    }
+}
+
+void PartyLineUp::show(int slot, const PartyMember& member) {
+    showServant(slot, member.servant);
+    showHero(slot, member.knight);
+}
+
+void PartyLineUp::showHero(int slot, const Knight& knight) {
+    Column& column = columns_.at(slot);
+    const bool present = knight.kind != KnightKind::None;
+    const int number = knightNumber(knight.kind);
+    for (Node* node : std::initializer_list<Node*>{column.partyShadowFront, column.partyLevelPlate,
+                                                   column.partyProfileButton, column.partySlotButton}) {
+        node->setVisible(present);
+    }
+    column.partyEmptyButton->setVisible(!present);
+    if (!present) column.partyUpBadge->hide();
+    column.partyNameLabel->setText(floor_.texts()[present ? fmt::format("knightName{}_2", number) : "knightName0"]);
+    column.partyLevelLabel->setText(present ? numbered("Lv.", knight.level) : "");
+    replace(column.partyHeroNode, present ? fmt::format("CH_{:03}", number) : "", {292 + 260 * slot, 235}, 1, "ST");
+}
+
+void PartyLineUp::showServant(int slot, const Unit& servant) {
+    Column& column = columns_.at(slot);
+    const int number = servantSkeletonNumber(servant.id);
+    const bool drawn = number >= 1 && number <= kLastServantSkeleton;
+    column.partyShadowBack->setVisible(!servant.empty());
+    replace(column.partyServantNode, drawn ? fmt::format("SV_{:03}", number) : "", {378 + 261 * slot, 270}, 0.6f, "MV");
+}
+
+/// An empty name leaves no figure.
+void PartyLineUp::replace(Skeleton*& figure, const std::string& name, Vec2 at, float scale,
+                          std::string_view animation) {
+    if (figure) figure->removeFromParent();
+    figure = name.empty() ? nullptr : &floor_.skeleton(name, at, scale).playing(animation);
+}
+
+}  // namespace kestrune::lobby

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/ui/widgets.h"
+#include "lobby/rules/goods.h"
+
+namespace kestrune::lobby {
+
+// What many of the lobby's panels are put together from.
+
+/// The wide frame of the confirm dialog and the reward popup, centred at this height.
+void dialogFrame(Ui ui, float y);
+
+/// Disables a button below an account level, and says so with a padlock and a caption. Returns whether it did.
+bool levelLock(Ui ui, Button& button, int level, int neededLevel, Vec2 lockAt, Vec2 captionAt);
+
+/// The icon of a good as lists of rewards show it; `scale` is on top of the icon's own.
+Sprite& goodIcon(Ui ui, Good kind, Vec2 at, float scale = 1);
+
+/// Writes a price with its commas, in red when it cannot be paid.
+void showPrice(Label& label, int price, bool affordable, Color usual = kWhite);
+
+}  // namespace kestrune::lobby

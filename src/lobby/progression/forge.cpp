@@ -1,0 +1,15 @@
+#include "lobby/progression/forge.h"
+
+#include "lobby/shell/game_title.h"
+
+namespace kestrune::lobby {
+
+Forge::Forge(GameTitle& lobby) : lobby_(lobby) {}
+
+void Forge::openSummon() {}
+
+bool Forge::isSummonResultShown() const {
+    return false;
+}
+
+}  // namespace kestrune::lobby

@@ -1,0 +1,13 @@
+#pragma once
+
+/// The account levels at which the parts of the lobby open.
+namespace kestrune::lobby::unlock_level {
+
+inline constexpr int kUnits = 5;
+inline constexpr int kSummon = 5;
+inline constexpr int kTraining = 6;
+inline constexpr int kQuests = 9;
+inline constexpr int kShop = 11;
+inline constexpr int kWorldMap = 12;
+
+}  // namespace kestrune::lobby::unlock_level

@@ -1,0 +1,84 @@
+#include <utility>
+
+#include "app/ui/dimmed.h"
+#include "lobby/guide/guide.h"
+#include "lobby/online/shop.h"
+#include "lobby/panels/inventory_popup.h"
+#include "lobby/shell/game_title.h"
+#include "lobby/world/events.h"
+#include "lobby/world/lobby_clock.h"
+#include "lobby/world/world.h"
+#include "platform/platform.h"
+
+namespace kestrune::lobby {
+namespace {
+
+constexpr int kCompensationGems = 100;
+constexpr int kDungeonDifficulties = 4;
+
+/// A servant apologises for progress that had to be repaired. Any touch sends it away.
+void showCompensation(Ui ui) {
+    Dimmed& notice = ui.add<Dimmed>();
+    notice._onDimmedTouchCallback = [](Dimmed& self, Vec2) { self.removeFromParent(); };
+    ui = ui.in(notice._contentNode);
+    ui.skeleton("SV_152", {260, 180}, 2).playing("MV");
+    ui.image("Play_SpeechBubble.png", {605, 337});
+    ui.label("MenuInfo43", 26, {619, 370}).aligned(Align::Centre).tinted(kYellow).fitted(360);
+    ui.image("Common_Item04.png", {588, 285}).scaled(0.5f);
+    ui.literal(numbered("x ", kCompensationGems), 18, {613, 282}).anchored(anchor::kLeft).tinted(kGreen);
+}
+
+int dungeonsInProgress(const ProfileStore& profile) {
+    int count = 0;
+    for (const key::Name dungeon : key::kDungeons) {
+        for (int difficulty = 1; difficulty <= kDungeonDifficulties; ++difficulty) {
+            count += profile.LoadData(dungeon, difficulty) > 1;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+void GameTitle::gameStart() {
+    if (profile.get(flag::kBlocked) > 0) return switchTo(app.scenes.start);
+    if (gb_stageRepaired) {
+        wallet.GetCash(kCompensationGems);
+        showCompensation(ui(depth::kToast));
+    }
+    profile.SaveData(key::kDailyCount, dungeonsInProgress(profile), static_cast<int>(DailyMission::DungeonsInProgress));
+    events->changeAchv();
+    joinServices();
+
+    bind<MenuTag>(kMenu, [this](MenuTag tag) { menuCallback(tag); });
+    bind(kInventoryInfo, [this](int slot) { InventoryInfo(slot); });
+    std::exchange(loadingShield_, nullptr)->removeFromParent();
+
+    logLine("START storyNum = {}", profile.get(flag::kStory));
+    if (!guide->tellArrival()) {
+        clock->SumTime();
+        clock->setTimeVerData();
+        world->MapOpen_Ad();
+    }
+    guide->prompt();
+}
+
+void GameTitle::joinServices() {
+    Platform& platform = app.platform;
+    GamesService& games = platform.games();
+    platform.firstVideoNetwork().setListener(&videos);
+    platform.secondVideoNetwork().setListener(&videos);
+    games.setListener(shop.get());
+    if (gb_guestMode()) return;
+    if (!games.isSignedIn()) games.signIn();
+    platform.analytics().setUserId(games.isSignedIn() ? games.playerId() : "not_ID");
+}
+
+void GameTitle::onExit() {
+    stopActions();
+    app.platform.firstVideoNetwork().removeListener();
+    app.platform.secondVideoNetwork().removeListener();
+    app.platform.games().removeListener();
+}
+
+}  // namespace kestrune::lobby

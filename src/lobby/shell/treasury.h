@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "lobby/rules/event_reward.h"
+#include "lobby/rules/message.h"
+
+namespace kestrune::lobby {
+
+class GameTitle;
+
+using RewardList = std::vector<Goods>;
+
+/// Tests, pays and credits goods of every kind.
+class Treasury {
+public:
+    explicit Treasury(GameTitle& lobby) : lobby_(lobby) {}
+
+    /// Gold and honor count as a billion from there on, which covers every price.
+    int balance(Good kind) const;
+    bool covers(Goods price) const { return balance(price.kind) >= price.amount; }
+    /// The same, with a toast when it does not.
+    bool require(Goods price, Message refusal = Message::NotEnough);
+    /// Pays all the prices, or none of them and shows the toast.
+    [[nodiscard]] bool spend(const std::vector<Goods>& prices, Message refusal = Message::NotEnough);
+
+    /// Whether the enchant items among them all find a slot; a toast says when they do not.
+    bool requireRoom(const RewardList& rewards);
+    /// Credits the rewards and lists them. Without room for them it changes nothing and returns false.
+    bool grant(const RewardList& rewards);
+    bool GetEventItem(EventRewardKind kind, int count);
+
+    /// Credits without a word; the caller has seen to the room.
+    void credit(Goods goods);
+    /// Lists what has been credited already.
+    void GetItem(const RewardList& rewards);
+
+private:
+    GameTitle& lobby_;
+};
+
+}  // namespace kestrune::lobby

@@ -1,0 +1,17 @@
+#include "lobby/world/world.h"
+
+#include "lobby/shell/game_title.h"
+
+namespace kestrune::lobby {
+
+World::World(GameTitle& lobby) : lobby_(lobby) {}
+
+void World::openAdventure() {}
+
+void World::openWorldMap() {}
+
+void World::showKeys(const std::string&) {}
+
+void World::MapOpen_Ad() {}
+
+}  // namespace kestrune::lobby
