@@ -52,7 +52,7 @@ void Enemy2::update() {
 
     const bool mayDash = !life_.gb_dashing && !(isRaging() && skipsDashInRage(kind()));
     if (mayDash && screenPosition().x > kEntryDashX) DashStart();
-    const float step = walkStep(gf_enemySpeed(), gameScene.flow.gf_gameSpeed, enemySprite->has(StatusCode::Slow));
+    const float step = walkStep(gf_enemySpeed(), gameScene.flow.gf_gameSpeed, gb_slowed());
     enemySprite->setPosition({at.x - step, at.y});
     if (isBoss(kind())) gameScene.bossHud.showDistance(bossDistance(screenPosition().x));
 
@@ -72,6 +72,14 @@ void Enemy2::enemyDead() {
 
 float Enemy2::gf_enemySpeed() const {
     return stats().gf_monsterSpeed / kSpeedPerStep * (life_.gb_dashing ? kEntryDashFactor : 1);
+}
+
+bool Enemy2::gb_slowed() const {
+    return enemySprite->has(StatusCode::Slow);
+}
+
+bool Enemy2::gb_bleeding() const {
+    return enemySprite->has(StatusCode::Bleed);
 }
 
 void Enemy2::DashStart() {

@@ -66,6 +66,8 @@ private:
     const MonsterTraits& traits() const { return monsterTraits(kind()); }
     /// Points a frame, at normal speed.
     float gf_enemySpeed() const;
+    bool gb_slowed() const;
+    bool gb_bleeding() const;
     void DashStart();
     void DashEnd();
     void paceSkeleton();

@@ -33,9 +33,8 @@ void Enemy2::damage(float amount, bool critical, DamageSource source) {
     Chance& chance = gameScene.app.chance;
     if (const auto item = rollHitDrop(gameScene.stage, gameScene.flow.gi_stageProgress, chance)) leave(*item);
 
-    const bool bleeding = enemySprite->has(StatusCode::Bleed);
-    const Hit hit = rollHitOnMonster(amount, source, stats(), bleeding, chance);
-    gameScene.effects.showHit(screenPosition() + kChest, hit, critical, bleeding);
+    const Hit hit = rollHitOnMonster(amount, source, stats(), gb_bleeding(), chance);
+    gameScene.effects.showHit(screenPosition() + kChest, hit, critical, gb_bleeding());
     if (hit.evaded) return;
 
     wearBreakGauge();

@@ -44,7 +44,10 @@ void commitFloor(GameScene2& game) {
 
 void clearTrainingFloor(GameScene2& game) {
     commitFloor(game);
-    if (game.profile.LoadData(key::kTrainingFloors) <= 0) return game.ResultStart();
+    if (game.profile.LoadData(key::kTrainingFloors) <= 0) {
+        game.clearBanner.hide();
+        return game.ResultStart();
+    }
     game.profile.add(key::kTrainingFloors, -1);
     game.missions.count(Deed::TrainingWaveCleared);
     game.floorHud.showFloor(game.floorTitle());

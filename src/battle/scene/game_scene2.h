@@ -279,7 +279,7 @@ public:
 
     /// Takes over a combo that the last battle left; the constructor calls it.
     void resumeCombo();
-    /// With the pool empty, nothing spawns or is fired.
+    /// With all of its pool in play, nothing spawns or is fired.
     void monster(MonsterKind kind, bool named);
     void fire(const Shot& shot);
     /// One step of every shot, monster and pickup in play.
