@@ -11,7 +11,6 @@ namespace kestrune {
 namespace {
 
 constexpr int kColumns = 15;
-constexpr int kSlots = 3 * kColumns;
 constexpr std::array<Vec2, 2> kTabPlaces{{{449, 557}, {687, 557}}};
 constexpr Vec2 kStripIcon{56, 241};
 constexpr float kWidestCount = 68;
@@ -32,6 +31,7 @@ InventoryPopup::InventoryPopup(Ui scene, const InventoryStyle& style)
     for (int slot = 0; slot < kSlots; ++slot) {
         ui.button(ButtonFaces{.normal = "Main_ItemSlot.png"}, slotPlace(slot), {kInventoryInfo, slot});
     }
+    if (style.marksSlot) inventorySlotCursor = &ui.image("Main_ItemSlotSelect.png", slotPlace(0));
     buildStrip(ui);
     buildGrids(ui, style.smallSouls);
     closeButton(ui, {1100, 593}, {style.menu, InventoryTag::Close}).scaled(0.7f);
@@ -94,6 +94,7 @@ bool InventoryPopup::describe(int slot) {
     inventoryInfoLayer->setVisible(filled);
     if (!filled) return false;
 
+    if (inventorySlotCursor) inventorySlotCursor->setPosition(slotPlace(slot));
     const int kind = kinds[static_cast<std::size_t>(slot)];
     inventoryIcon->choose(kind);
     inventoryIcon->setScale(iconScale(inventoryItems()[static_cast<std::size_t>(kind)]));

@@ -18,12 +18,14 @@ struct InventoryStyle {
     Dispatcher menu;
     std::array<std::string_view, 2> tabKeys;
     bool smallSouls = false;  ///< The grid shows the souls as they drop in battle.
+    bool marksSlot = false;   ///< A cursor stands on the slot that is described.
 };
 
 /// All that the player holds, on two pages, with a strip that describes the item touched.
 class InventoryPopup {
 public:
     enum class Page { Items, Materials };
+    static constexpr int kSlots = 45;
 
     InventoryPopup(Ui scene, const InventoryStyle& style);
 
@@ -35,6 +37,7 @@ public:
     bool isOpen() const { return inventoryLayer.isVisible(); }
     void open() { inventoryLayer.show(); }
     void close();
+    Page page() const { return static_cast<Page>(tabs_.chosen()); }
     void showPage(Page page);
     /// One count for each of `inventoryItems`.
     void showCounts(const std::vector<int>& counts);
@@ -51,6 +54,7 @@ private:
     std::array<std::vector<int>, 2> itemsOnPage_;
     std::vector<Label*> inventoryCountLabel;
     Layer* inventoryInfoLayer = nullptr;
+    Sprite* inventorySlotCursor = nullptr;
     OneOf* inventoryIcon = nullptr;
     Label* inventoryNameLabel = nullptr;
     Label* inventoryInfoLabel = nullptr;

@@ -5,8 +5,6 @@
 namespace kestrune::lobby {
 
 inline constexpr Dispatcher kMenu{"menuCallback"};
-/// Its tag is the slot 0..44 of the inventory's page.
-inline constexpr Dispatcher kInventoryInfo{"InventoryInfo"};
 
 enum class MenuTag {
     OpenInventory = 1,

@@ -15,6 +15,9 @@ public:
 
     Layer& operator[](Screen screen) const { return *screenLayer[static_cast<std::size_t>(screen)]; }
 
+    /// Adds the backdrops and the missions' frame, once the sheets are loaded.
+    void furnish(Ui ui);
+
     /// Slides a screen up in place of all others.
     void open(Screen screen);
     /// Slides it down again and returns to the home screen.
@@ -26,7 +29,7 @@ public:
 
     Layer& background;
     std::array<Layer*, 4> screenLayer{};
-    /// The frame that the missions and the shop share. It slides.
+    /// The frame that the missions and the shop share, with its close button. It slides.
     Layer& missionLayer;
 
 private:

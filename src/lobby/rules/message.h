@@ -50,7 +50,7 @@ enum class Message {
     NotEnoughKeys = 66,
     CouponMalformed = 68,
     ServerCopyIsNewer = 70,
-    SavedAt = 72,  ///< A format of year, month, day and hour.
+    SavedAt = 72,  ///< A format of the date YYMMDD and the hour.
     CouponUnknown = 73,
     CouponNotUsable = 74,
     NotReadyYet = 76,
@@ -59,7 +59,7 @@ enum class Message {
     AskRefill = 79,
     AskVideo = 80,
     AskRestore = 84,
-    ServerCopyFrom = 85,  ///< A format of year, month, day and hour.
+    ServerCopyFrom = 85,  ///< A format of the copy's date and hour, then the present ones.
     OnlyGradeSAwakens = 86,
     NeedsSameElement = 87,
     HighestUnitTier = 88,

@@ -1,5 +1,6 @@
 #include "lobby/shell/game_title.h"
 
+#include "app/ui/inventory_popup.h"
 #include "app/ui/touch_shield.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
@@ -8,7 +9,6 @@
 #include "lobby/online/cloud.h"
 #include "lobby/online/shop.h"
 #include "lobby/panels/home_screen.h"
-#include "lobby/panels/inventory_popup.h"
 #include "lobby/panels/loading_screen.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/profile_popup.h"
@@ -22,6 +22,7 @@
 #include "lobby/world/lobby_clock.h"
 #include "lobby/world/world.h"
 #include "profile/account.h"
+#include "profile/inventory_items.h"
 
 namespace kestrune::lobby {
 
@@ -72,7 +73,7 @@ void GameTitle::showActionPoints() {
 }
 
 void GameTitle::InventorySet() {
-    inventory->showCounts(profile);
+    inventory->showCounts(inventoryCounts(profile));
 }
 
 void GameTitle::changeMainKnight() {

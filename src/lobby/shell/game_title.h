@@ -12,6 +12,10 @@
 #include "profile/party.h"
 #include "profile/wallet.h"
 
+namespace kestrune {
+class InventoryPopup;
+}
+
 namespace kestrune::lobby {
 
 class Cloud;
@@ -20,7 +24,6 @@ class Forge;
 class Guide;
 class Heroes;
 class HomeScreen;
-class InventoryPopup;
 class LobbyClock;
 class Overlays;
 class ProfilePopup;
@@ -59,6 +62,8 @@ public:
     // These show anew what the profile holds.
     void showActionPoints();
     void InventorySet();
+    /// Describes the good in a slot of the inventory's open page.
+    void InventoryInfo(int slot);
     /// Reads the heroes and blessings of `party` again, and shows the party and its figures everywhere.
     void changeMainKnight();
 
@@ -110,7 +115,6 @@ private:
     void joinServices();
     void onExit() override;
 
-    void InventoryInfo(int slot);
     void showBalance(Balance balance, const std::string& text);
 
     int gi_knightageLv;

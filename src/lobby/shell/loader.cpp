@@ -2,6 +2,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "app/sound/sounds.h"
+#include "app/ui/inventory_popup.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
@@ -10,7 +11,6 @@
 #include "lobby/online/shop.h"
 #include "lobby/panels/background.h"
 #include "lobby/panels/home_screen.h"
-#include "lobby/panels/inventory_popup.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/profile_popup.h"
 #include "lobby/panels/top_bar.h"
@@ -29,6 +29,8 @@ namespace {
 /// The work is spread over steps this far apart, so that the loading screen keeps moving.
 constexpr float kLoadStepSeconds = 0.1f;
 constexpr int kMostReviewPrompts = 3;
+
+constexpr InventoryStyle kInventoryStyle{.menu = kMenu, .tabKeys = {"MenuInfo27", "MenuInfo28"}, .marksSlot = true};
 
 constexpr std::array kSheets{"MainUI",        "MainUI4",      "MainMap", "MainShop",      "KnightCard",
                              "artefactSheet", "servantSheet", "MainBg",  "MainAdventure", "MainEvent_en"};
@@ -62,7 +64,8 @@ void GameTitle::imageLoaded() {
 void GameTitle::loadImages1() {
     repairParty(profile);
     party = Party(profile);
-    inventory = std::make_unique<InventoryPopup>(ui(depth::kInventory));
+    screens.furnish(ui(depth::kScreen));
+    inventory = std::make_unique<InventoryPopup>(ui(depth::kInventory), kInventoryStyle);
     topBar = std::make_unique<TopBar>(ui(depth::kTopBar));
     home = std::make_unique<HomeScreen>(ui(5).in(screens[Screen::Home]), accountLevel());
     profiles = std::make_unique<ProfilePopup>(ui(depth::kDialog));

@@ -1,9 +1,9 @@
 #include "app/sound/sounds.h"
+#include "app/ui/inventory_popup.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "lobby/guide/guide.h"
 #include "lobby/online/shop.h"
-#include "lobby/panels/inventory_popup.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/popup_motions.h"
 #include "lobby/panels/profile_popup.h"
@@ -22,7 +22,6 @@ namespace {
 using enum MenuTag;
 
 constexpr int kReviewWritten = 5;
-constexpr int kFloorsPerDifficulty = 500;
 
 /// The click of a tag that is not refused; null where the handler plays its own, or none.
 const char* soundOf(MenuTag tag) {
@@ -49,9 +48,6 @@ const char* soundOf(MenuTag tag) {
         case OpenSpare:
         case CloseRewards:
         case ConfirmSound: return sfx::kConfirm;
-        case OpenInventory:
-        case InventoryGoods:
-        case InventoryMaterials:
         case OpenGoddess:
         case OpenHeroes:
         case OpenServants:
@@ -88,7 +84,7 @@ bool isCovered(const GameTitle& lobby, MenuTag tag) {
         case OpenArtifacts: return missionsOpen || lobby.shop->areOptionsOpen();
         case OpenQuests:
         case OpenMissions:
-        case OpenOptions: return missionsOpen || lobby.inventory->inventoryPopup.isVisible();
+        case OpenOptions: return missionsOpen || lobby.inventory->isOpen();
         case OpenWorldMap:
         case OpenShop:
         case OpenMissionFrame: return missionsOpen;
@@ -109,11 +105,21 @@ void startTraining(GameTitle& lobby) {
     if (lobby.accountLevel() < unlock_level::kTraining) return;
     if (profile.LoadData(key::kTrainingFloors) <= 0) return lobby.toast(Message::NoTrainingLeft);
     playEffect(sfx::kConfirm);
-    const int floorsDone = std::max(profile.LoadData(key::kProgress), 1) - 1;
     profile.set(flag::kRepeatMode, true);
-    profile.set(flag::kGameDifficulty, std::min(floorsDone / kFloorsPerDifficulty + 1, 4));
+    profile.set(flag::kGameDifficulty, difficultyOfProgress(profile.LoadData(key::kProgress)));
     profile.set(flag::kGameStage, 0);
     lobby.switchTo(lobby.app.scenes.battle);
+}
+
+void openInventory(GameTitle& lobby) {
+    lobby.inventory->open();
+    lobby.InventorySet();
+    lobby.InventoryInfo(0);
+}
+
+void showInventoryPage(GameTitle& lobby, InventoryPopup::Page page) {
+    lobby.inventory->showPage(page);
+    lobby.InventoryInfo(0);
 }
 
 void openScreen(GameTitle& lobby, Screen screen, std::string_view logText) {
@@ -181,10 +187,10 @@ bool comeHome(GameTitle& lobby, MenuTag tag) {
 void perform(GameTitle& lobby, MenuTag tag) {
     if (leaveHome(lobby, tag) || comeHome(lobby, tag)) return;
     switch (tag) {
-        case OpenInventory: lobby.InventorySet(); return lobby.inventory->open();
-        case CloseInventory: return lobby.inventory->inventoryPopup.hide();
-        case InventoryGoods:
-        case InventoryMaterials: return lobby.inventory->showPage(placeOf(tag, InventoryGoods));
+        case OpenInventory: return openInventory(lobby);
+        case CloseInventory: return lobby.inventory->close();
+        case InventoryGoods: return showInventoryPage(lobby, InventoryPopup::Page::Items);
+        case InventoryMaterials: return showInventoryPage(lobby, InventoryPopup::Page::Materials);
 
         case ChooseFirstHero:
         case ChooseSecondHero:
@@ -242,7 +248,9 @@ void GameTitle::menuCallback(MenuTag tag) {
 
 void GameTitle::InventoryInfo(int slot) {
     playEffect(sfx::kOpen);
-    inventory->choose(slot);
+    inventory->describe(slot);
+    const bool onMaterials = inventory->page() == InventoryPopup::Page::Materials;
+    logLine("InventoryInfo num = {}", onMaterials ? slot + InventoryPopup::kSlots : slot);
 }
 
 }  // namespace kestrune::lobby

@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kVersionIndex = 13;
 constexpr int kPresentVersion = 6;
-constexpr int kBlocks = 200;
-constexpr int kFloorsInBlock = 10;
+constexpr int kBlocks = kLastProgress / kFloorsPerBlock;
 constexpr int kMissions = 8;
 
 void setNewPlayerDefaults(ProfileStore& profile) {
@@ -35,14 +34,14 @@ void resetMissions(ProfileStore& profile) {
 }
 
 void starFinishedBlocks(ProfileStore& profile) {
-    const int finished = std::min((std::max(profile.LoadData(key::kProgress), 1) - 1) / kFloorsInBlock, kBlocks);
+    const int finished = std::min((std::max(profile.LoadData(key::kProgress), 1) - 1) / kFloorsPerBlock, kBlocks);
     for (int block = 1; block <= finished; ++block) profile.SaveData(key::kStageStar, 1, block);
 }
 
 /// Best times used to be kept under the first floor of their block.
 void indexTimesByBlock(ProfileStore& profile) {
     for (int block = 0; block < kBlocks; ++block) {
-        const int seconds = profile.LoadData(key::kStageTime, block * kFloorsInBlock + 1);
+        const int seconds = profile.LoadData(key::kStageTime, block * kFloorsPerBlock + 1);
         if (seconds > 0) profile.SaveData(key::kStageTime, seconds, block + 1);
     }
 }
@@ -53,7 +52,7 @@ bool restoreProgressFromStars(ProfileStore& profile) {
         const int stars = profile.LoadData(key::kStageStar, block);
         if (stars <= 0) continue;
         logLine("{} DB_StageStar = {}", block, stars);
-        floorsDone += kFloorsInBlock;
+        floorsDone += kFloorsPerBlock;
     }
     logLine("_reStage = {}", floorsDone);
     if (profile.LoadData(key::kProgress) > floorsDone) return false;

@@ -1,9 +1,9 @@
 #include <utility>
 
 #include "app/ui/dimmed.h"
+#include "app/ui/inventory_popup.h"
 #include "lobby/guide/guide.h"
 #include "lobby/online/shop.h"
-#include "lobby/panels/inventory_popup.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/events.h"
 #include "lobby/world/lobby_clock.h"
@@ -14,7 +14,6 @@ namespace kestrune::lobby {
 namespace {
 
 constexpr int kCompensationGems = 100;
-constexpr int kDungeonDifficulties = 4;
 
 /// A servant apologises for progress that had to be repaired. Any touch sends it away.
 void showCompensation(Ui ui) {
@@ -31,7 +30,7 @@ void showCompensation(Ui ui) {
 int dungeonsInProgress(const ProfileStore& profile) {
     int count = 0;
     for (const key::Name dungeon : key::kDungeons) {
-        for (int difficulty = 1; difficulty <= kDungeonDifficulties; ++difficulty) {
+        for (int difficulty = 1; difficulty <= kDifficultyCount; ++difficulty) {
             count += profile.LoadData(dungeon, difficulty) > 1;
         }
     }
