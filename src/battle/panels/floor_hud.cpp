@@ -36,7 +36,7 @@ FloorHud::FloorHud(Ui ui, const Stage& stage)
     const int floors = stage.training ? kTrainingFloorsADay : kFloorsPerBlock;
     ui.literal(fmt::format("/ {}", floors), 18, {kMiddle + 78, 565}).anchored(anchor::kLeft).tinted(kOrange);
     ui.image("Play_Clock.png", {248, 567});
-    countdownLabel = &ui.label(20, {261, 567});
+    countdownLabel = &ui.label(20, {261, 567}).anchored(anchor::kLeft);
     showCountdown(countdownSeconds(stage.floor));
     if (stage.training) {
         floorLabel.scaled(0.8f).tinted(kGreen);
