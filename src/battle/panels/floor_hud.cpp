@@ -24,7 +24,7 @@ std::string clockText(int seconds) {
 }
 
 std::string floorText(const TextTable& texts, const Stage& stage, int trainingFloorsLeft) {
-    if (stage.training) return texts.format("playInfo9", kTrainingFloorsADay - std::max(trainingFloorsLeft, 0));
+    if (stage.training) return texts.format("playInfo9", std::max(kTrainingFloorsADay - trainingFloorsLeft, 0));
     return texts.format("playInfo35", floorInBlock(stage.floor));
 }
 
@@ -36,7 +36,7 @@ FloorHud::FloorHud(Ui ui, const Stage& stage)
     const int floors = stage.training ? kTrainingFloorsADay : kFloorsPerBlock;
     ui.literal(fmt::format("/ {}", floors), 18, {kMiddle + 78, 565}).anchored(anchor::kLeft).tinted(kOrange);
     ui.image("Play_Clock.png", {248, 567});
-    countdownLabel = &ui.label(20, {261, 567}).anchored(anchor::kLeft);
+    countdownLabel = &ui.label(20, {261, 567});
     showCountdown(countdownSeconds(stage.floor));
     if (stage.training) {
         floorLabel.scaled(0.8f).tinted(kGreen);
