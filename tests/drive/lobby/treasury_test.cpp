@@ -1,0 +1,56 @@
+#include "drive/played_game.h"
+#include "lobby/shell/game_title.h"
+
+namespace kestrune::lobby {
+namespace {
+
+struct LobbyTreasury : testing::Test, drive::PlayedGame {
+    void SetUp() override {
+        ASSERT_TRUE(
+            passes("flag STORY 200\nflag REVIEW 5\nlaunch\nuntil 3 key LogoInfo2\ntap 640 320\nuntil 5 log \"START "
+                   "storyNum\""));
+    }
+    GameTitle& lobby() { return dynamic_cast<GameTitle&>(*game.scene()); }
+};
+
+TEST_F(LobbyTreasury, CreditsRewardsWhereTheyBelongAndListsThem) {
+    EXPECT_TRUE(lobby().treasury.grant({{Good::Gold, 1500},
+                                        {},
+                                        {soulStone(4), 2},
+                                        {Good::TicketAA, 3},
+                                        {material(27), 4},
+                                        {soulsOf(KnightKind::Shrike), 5},
+                                        {Good{77}, 6}}));
+    EXPECT_TRUE(passes(R"(wait 0.3
+        expect text "x1,500"
+        expect text "x6"
+        expect profile DB_GOLD 0 == 1500
+        expect profile DB_Compose_Stone 4 == 2
+        expect profile DB_Ticket 4 == 3
+        expect profile DB_material 27 == 4
+        expect profile DB_ElvaneSoul 3 == 5
+        button menuCallback 4447)"));
+
+    // The popup is still closing.
+    EXPECT_TRUE(lobby().treasury.GetEventItem(EventRewardKind::Materials6To10, 2));
+    EXPECT_TRUE(passes("wait 0.5\nexpect text \"x2\"\nexpect not text \"x1,500\""));
+    int drawn = 0;
+    for (MaterialId id = 6; id <= 10; ++id) drawn += lobby().treasury.balance(material(id));
+    EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(LobbyTreasury, GivesAndTakesAllOrNothing) {
+    for (int slot = 1; slot < kInventorySlots; ++slot) lobby().party.servants.put(slot, {.id = 1, .level = 1});
+    EXPECT_FALSE(lobby().treasury.grant({{Good::Gems, 10}, {Good::ServantItemB, 1}, {Good::ServantItemS, 1}}));
+    EXPECT_TRUE(passes("wait 0.3\nexpect key PopUpText12\nexpect profile DB_CASH 0 == 0"));
+
+    lobby().treasury.credit({Good::Topaz, 10});
+    EXPECT_FALSE(lobby().treasury.spend({{Good::Topaz, 6}, {Good::Gold, 1}}));
+    EXPECT_FALSE(lobby().treasury.spend({{Good::Topaz, 6}, {Good::Topaz, 6}}));
+    EXPECT_TRUE(lobby().treasury.spend({{Good::Topaz, 10}}));
+    EXPECT_EQ(lobby().treasury.balance(Good::Topaz), 0);
+}
+
+}  // namespace
+
+}  // namespace kestrune::lobby
