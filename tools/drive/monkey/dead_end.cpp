@@ -6,9 +6,19 @@ namespace kestrune::drive {
 namespace {
 
 constexpr float kGridStep = 40;
+/// Enough for the lesson that wants its button held.
+constexpr double kHoldSeconds = 5;
 constexpr double kPatienceSeconds = 120;
 
 using Attempt = std::function<void()>;
+
+void hold(Game& game, const Command& command) {
+    const Button* button = pressableButton(game, command);
+    if (!button) return;
+    game.down(bringIntoReach(game, *button));
+    game.wait(kHoldSeconds);
+    game.up();
+}
 
 std::vector<Attempt> everyInput(Game& game) {
     std::vector<Attempt> attempts;
@@ -16,6 +26,7 @@ std::vector<Attempt> everyInput(Game& game) {
         attempts.push_back([&game, command = button->command()] {
             if (pressableButton(game, command)) game.press(command);
         });
+        attempts.push_back([&game, command = button->command()] { hold(game, command); });
     }
     attempts.push_back([&game] { game.back(); });
     for (float x = kGridStep / 2; x < kScreen.width; x += kGridStep) {
