@@ -1,6 +1,7 @@
 // The goddess's box: a small gift at once, or a large one after a video.
 
 #include "app/sound/sounds.h"
+#include "app/video_turn.h"
 #include "battle/scene/game_scene2.h"
 #include "engine/scene/director.h"
 #include "platform/platform.h"
@@ -17,16 +18,8 @@ int offersLeft(const ProfileStore& profile, const Stage& stage) {
     return stage.mode.isAdventure() ? profile.LoadData(key::kVideoOffers) : 0;
 }
 
-/// The networks take turns at being asked first.
-VideoNetwork* readyNetwork(Platform& platform, const ProfileStore& profile) {
-    std::array networks{&platform.firstVideoNetwork(), &platform.secondVideoNetwork()};
-    if (profile.get(flag::kVideoTurn) & 1) std::ranges::reverse(networks);
-    const auto ready = std::ranges::find_if(networks, &VideoNetwork::isReady);
-    return ready == networks.end() ? nullptr : *ready;
-}
-
 void watchVideo(GameScene2& game) {
-    VideoNetwork* network = readyNetwork(game.app.platform, game.profile);
+    VideoNetwork* network = readyNetwork(game.app);
     if (!network) return game.toast.PopUpText(game.texts["adInfo9"]);
     network->show();
 }

@@ -9,6 +9,8 @@ namespace kestrune::lobby {
 namespace {
 
 constexpr int kLastServantSkeleton = 199;
+/// Small enough to stand under the level plate.
+constexpr float kHeroScale = 0.75f;
 
 }  // namespace
 
@@ -50,7 +52,8 @@ void PartyLineUp::showHero(int slot, const Knight& knight) {
     if (!present) column.partyUpBadge->hide();
     column.partyNameLabel->setText(floor_.texts()[present ? fmt::format("knightName{}_2", number) : "knightName0"]);
     column.partyLevelLabel->setText(present ? numbered("Lv.", knight.level) : "");
-    replace(column.partyHeroNode, present ? fmt::format("CH_{:03}", number) : "", {292 + 260 * slot, 235}, 1, "ST");
+    replace(column.partyHeroNode, present ? fmt::format("CH_{:03}", number) : "", {292 + 260 * slot, 235}, kHeroScale,
+            "ST");
 }
 
 void PartyLineUp::showServant(int slot, const Unit& servant) {

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "app/video_turn.h"
 #include "lobby/shell/game_title.h"
-#include "platform/platform.h"
+#include "platform/video/video_network.h"
 
 namespace kestrune::lobby {
 
@@ -14,17 +15,12 @@ bool Videos::show(std::function<void()> reward) {
 }
 
 bool Videos::tryToShow(std::function<void()> reward) {
-    std::array networks{&lobby_.app.platform.firstVideoNetwork(), &lobby_.app.platform.secondVideoNetwork()};
-    const int turn = lobby_.profile.get(flag::kVideoTurn);
-    if (turn & 1) std::swap(networks[0], networks[1]);
-    lobby_.profile.set(flag::kVideoTurn, clampToInt(turn + 1.0));
-    for (VideoNetwork* network : networks) {
-        if (!network->isReady()) continue;
-        reward_ = std::move(reward);
-        network->show();
-        return true;
-    }
-    return false;
+    VideoNetwork* network = readyNetwork(lobby_.app);
+    lobby_.profile.set(flag::kVideoTurn, clampToInt(lobby_.profile.get(flag::kVideoTurn) + 1.0));
+    if (!network) return false;
+    reward_ = std::move(reward);
+    network->show();
+    return true;
 }
 
 void Videos::onVideoFinished(const std::string&, VideoEnd) {
