@@ -50,13 +50,15 @@ TEST(TextTable, KeepsWhatCanBeReadOfADamagedFile) {
     }
 }
 
-TEST(ServerTime, SplitsTheTimeAndRefusesOneCutShort) {
+TEST(ServerTime, SplitsTheTimeAndRefusesAGarbledOne) {
     const auto time = parseServerTime(R"({"TIME": "2026-03-04 12:08:09", "VER": 10304, "WEEK": 3})");
     ASSERT_TRUE(time);
     EXPECT_EQ((std::array{time->year, time->month, time->day, time->hour, time->minute, time->second, time->version,
                           time->weekDay}),
               (std::array{2026, 3, 4, 12, 8, 9, 10304, 3}));
-    for (const char* reply : {"", "[]", R"({"TIME": 5})", R"({"TIME": "2026-03-04", "VER": 99999})"}) {
+    for (const char* reply :
+         {"", "[]", R"({"TIME": 5})", R"({"TIME": "2026-03-04", "VER": 99999})", R"({"TIME": "2026-13-04 12:08:09"})",
+          R"({"TIME": "2026-03-04 1x:08:09"})", R"({"TIME": "2026-03-04 12:08:09", "WEEK": "3"})"}) {
         EXPECT_FALSE(parseServerTime(reply)) << reply;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/server/requests.h"
 
 #include "engine/core/log.h"
+#include "engine/net/percent_encoding.h"
 #include "platform/platform.h"
 
 namespace kestrune {
@@ -9,6 +10,16 @@ HttpRequest serverTimeRequest(const Platform& platform, std::string_view tag) {
     return {.url = platform.serverBase() + "/serverTime.php",
             .headers = {"Content-Type: application/json"},
             .tag = std::string(tag)};
+}
+
+HttpRequest queryRequest(const Platform& platform, std::string_view path, const Query& query, std::string_view tag) {
+    std::string url = fmt::format("{}/{}", platform.serverBase(), path);
+    char separator = '?';
+    for (const auto& [name, value] : query) {
+        url += fmt::format("{}{}={}", std::exchange(separator, '&'), name, percentEncode(value));
+    }
+    logLine("urlString :: {}", url);
+    return {.url = url, .headers = {"Content-Type: application/json; charset=utf-8"}, .tag = std::string(tag)};
 }
 
 void logReply(const HttpResponse& response) {

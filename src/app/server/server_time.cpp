@@ -5,28 +5,47 @@
 #include "engine/core/json.h"
 
 namespace kestrune {
+namespace {
+
+/// Where a number stands in the text of a time, and what it may be.
+struct Field {
+    int ServerTime::*member;
+    std::size_t start;
+    std::size_t length;
+    int least;
+    int most;
+};
+
+constexpr Field kFields[]{{&ServerTime::year, 0, 4, 1, 9999},  {&ServerTime::month, 5, 2, 1, 12},
+                          {&ServerTime::day, 8, 2, 1, 31},     {&ServerTime::hour, 11, 2, 0, 23},
+                          {&ServerTime::minute, 14, 2, 0, 59}, {&ServerTime::second, 17, 2, 0, 59}};
+
+bool read(const Field& field, ServerTime& time) {
+    if (time.text.size() < field.start + field.length) return false;
+    const char* first = time.text.data() + field.start;
+    const char* last = first + field.length;
+    int& number = time.*field.member;
+    return std::from_chars(first, last, number).ptr == last && number >= field.least && number <= field.most;
+}
+
+bool isNumberOrAbsent(const Json::Value& value) {
+    return value.isNull() || value.isNumeric();
+}
+
+}  // namespace
 
 std::optional<ServerTime> parseServerTime(std::string_view reply) {
     const auto [root, ok] = parseJson(reply);
-    const std::string text = jsonText(jsonMember(root, "TIME"));
-    constexpr std::size_t kSecondsStart = 17;
-    if (!ok || text.size() < kSecondsStart) return std::nullopt;
+    const Json::Value& version = jsonMember(root, "VER");
+    const Json::Value& weekDay = jsonMember(root, "WEEK");
+    if (!ok || !isNumberOrAbsent(version) || !isNumberOrAbsent(weekDay)) return std::nullopt;
 
-    const auto part = [&text](std::size_t start, std::size_t length = 2) {
-        const auto digits = std::string_view(text).substr(start, length);
-        int number = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        return number;
-    };
-    return ServerTime{.text = text,
-                      .year = part(0, 4),
-                      .month = part(5),
-                      .day = part(8),
-                      .hour = part(11),
-                      .minute = part(14),
-                      .second = part(kSecondsStart),
-                      .version = jsonInt(jsonMember(root, "VER")),
-                      .weekDay = jsonInt(jsonMember(root, "WEEK"))};
+    ServerTime time{
+        .text = jsonText(jsonMember(root, "TIME")), .version = jsonInt(version), .weekDay = jsonInt(weekDay)};
+    for (const Field& field : kFields) {
+        if (!read(field, time)) return std::nullopt;
+    }
+    return time;
 }
 
 }  // namespace kestrune

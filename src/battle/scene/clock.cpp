@@ -2,6 +2,7 @@
 
 #include "battle/rules/achievements.h"
 #include "battle/scene/game_scene2.h"
+#include "profile/play_time.h"
 #include "profile/profile_store.h"
 
 namespace kestrune::battle {

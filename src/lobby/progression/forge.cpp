@@ -8,6 +8,8 @@ Forge::Forge(GameTitle& lobby) : lobby_(lobby) {}
 
 void Forge::openSummon() {}
 
+void Forge::showSummonTimes() {}
+
 bool Forge::isSummonResultShown() const {
     return false;
 }

@@ -11,6 +11,8 @@ public:
 
     void openSummon();
     bool isSummonResultShown() const;
+    /// The two cool-downs of the summon page and their marks, which the clock counts down in the profile.
+    void showSummonTimes();
 
 private:
     GameTitle& lobby_;

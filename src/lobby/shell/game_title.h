@@ -2,6 +2,7 @@
 
 #include "app/app_scene.h"
 #include "engine/core/numbers.h"
+#include "lobby/online/server_link.h"
 #include "lobby/panels/depth.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/screens.h"
@@ -76,6 +77,7 @@ public:
     Treasury treasury{*this};
     Offers offers{*this};
     Videos videos{*this};
+    ServerLink server{*this};
     Screens screens;
 
     // Built by the loader in this order, so a constructor finds only those above it. Each area binds its dispatchers.

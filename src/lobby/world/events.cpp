@@ -18,4 +18,18 @@ void Events::changeEvent() {}
 
 void Events::PushSet() {}
 
+void Events::QustTimeSum(int) {}
+
+void Events::startDay() {}
+
+void Events::startWeek() {}
+
+void Events::initEvent() {}
+
+void Events::QustTime() {}
+
+void Events::SumTimeMin() {}
+
+void Events::showResetTimes(const std::string&, const std::string&) {}
+
 }  // namespace kestrune::lobby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace kestrune::lobby {
 
 class GameTitle;
@@ -17,6 +19,21 @@ public:
     void changeEvent();
     /// Schedules the reminders anew.
     void PushSet();
+
+    // What the clock calls, in this order after each server time.
+    /// Takes `steps` of `kCatchUpStepSeconds` off the quest timers, and saves them.
+    void QustTimeSum(int steps);
+    /// The daily reset of attendance, events, login rewards and missions.
+    void startDay();
+    void startWeek();
+    /// Shows the event panel, its countdowns and its badges for the day.
+    void initEvent();
+
+    // And while it runs.
+    /// One second of the quests. It saves their timers.
+    void QustTime();
+    void SumTimeMin();
+    void showResetTimes(const std::string& daily, const std::string& weekly);
 
 private:
     GameTitle& lobby_;

@@ -1,20 +1,47 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "lobby/rules/calendar.h"
+
 namespace kestrune::lobby {
 
 class GameTitle;
 
-/// The lobby's seconds, which run once the server has told the time.
+/// The lobby's seconds, which run once the server has told the time. Each answer catches up the time away and brings
+/// the daily and the weekly reset.
 class LobbyClock {
 public:
-    explicit LobbyClock(GameTitle& lobby);
+    explicit LobbyClock(GameTitle& lobby) : lobby_(lobby) {}
 
     void SumTime();
     /// Asks the server for the time.
     void setTimeVerData();
 
+    bool knowsTime() const { return today_.has_value(); }
+    /// Seconds to the server's midnight; more than a day until the time is known.
+    int resetCountdown() const { return gi_resetCountdown; }
+    /// The server's present hour as YYMMDDHH; 0 until the time is known.
+    int gi_thisTime() const;
+
 private:
+    static constexpr int kNoTimeYet = 90'000;
+
+    void onServerTime(std::string_view reply);
+    void adopt(const ServerTime& time);
+    void catchUp(int secondsAway);
+    void startTicks();
+    void stopTicks();
+    void QustTime();
+    void startDay(bool newWeek);
+    void countPlayTime();
+    void showTimes();
+
     GameTitle& lobby_;
+    std::optional<ServerTime> today_;  ///< As last told.
+    int gi_sumTime = 0;
+    int gi_resetCountdown = kNoTimeYet;
 };
 
 }  // namespace kestrune::lobby

@@ -14,4 +14,10 @@ void World::showKeys(const std::string&) {}
 
 void World::MapOpen_Ad() {}
 
+void World::showWeekGroup(int) {}
+
+void World::showTimes(const std::string&) {}
+
+void World::startDay() {}
+
 }  // namespace kestrune::lobby

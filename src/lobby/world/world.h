@@ -18,6 +18,12 @@ public:
     /// Tells, once each, that a difficulty has opened.
     void MapOpen_Ad();
 
+    // What the clock calls.
+    void showWeekGroup(int group);
+    void showTimes(const std::string& untilReset);
+    /// The daily reset of the training and the dungeons.
+    void startDay();
+
 private:
     GameTitle& lobby_;
 };
