@@ -21,6 +21,10 @@ struct Unit {
     int tier = 0;
 
     constexpr bool empty() const { return id == 0; }
+    /// Neither an empty slot nor an enchant item.
+    constexpr bool fights() const { return !empty() && !isEnchantItem(id); }
+    /// Whether it may be used up: it is there, not locked and not in the party.
+    constexpr bool spare() const { return !empty() && !locked && partyMark == 0; }
     constexpr UnitGrade grade() const { return gradeOf(id); }
     /// What its strength grows with: an enhance level is worth four levels.
     constexpr double growth() const { return level + 4.0 * enhanceLevel; }

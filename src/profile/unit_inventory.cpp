@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <tuple>
 
 #include "profile/profile_store.h"
 
@@ -36,17 +38,78 @@ Unit loadUnit(const ProfileStore& store, const UnitTraits& traits, int slot) {
     return unit;
 }
 
+bool goesBefore(const Unit& first, const Unit& second) {
+    const auto rank = [](const Unit& unit) {
+        return std::tie(unit.id, unit.star, unit.level, unit.tier, unit.enhanceLevel);
+    };
+    return rank(first) > rank(second);
+}
+
 }  // namespace
 
 UnitInventory::UnitInventory(const ProfileStore& store, const UnitTraits& traits) : traits_(&traits) {
-    for (int slot = 1; slot <= kInventorySlots; ++slot) units_[slot] = loadUnit(store, traits, slot);
+    for (int slot = 1; slot <= kInventorySlots; ++slot) put(slot, loadUnit(store, traits, slot));
     for (int position = 0; position < traits.positionCount; ++position) {
         positions_.push_back(checkedSlot(store.LoadData(traits.position, position)));
     }
 }
 
 void UnitInventory::put(int slot, const Unit& unit) {
-    if (checkedSlot(slot) != kNoSlot) units_[slot] = unit.empty() ? Unit{} : unit;
+    if (checkedSlot(slot) == kNoSlot) return;
+    if (unit.id != units_[slot].id) refs_[slot] = unit.empty() ? UnitRef::None : UnitRef{++lastRef_};
+    units_[slot] = unit.empty() ? Unit{} : unit;
+}
+
+int UnitInventory::add(int id) {
+    const int slot = checkedSlot(std::ranges::find_if(units_.begin() + 1, units_.end(), &Unit::empty) - units_.begin());
+    put(slot, {.id = id, .level = 1});
+    return slot;
+}
+
+int UnitInventory::emptySlots() const {
+    return std::ranges::count_if(std::span(units_).subspan(1), &Unit::empty);
+}
+
+int UnitInventory::slotOf(UnitRef ref) const {
+    return checkedSlot(std::ranges::find(refs_, ref) - refs_.begin());
+}
+
+void UnitInventory::assign(int position, int slot) {
+    for (Unit& unit : units_) {
+        if (unit.partyMark == position + 1) unit.partyMark = 0;
+    }
+    positions_.at(position) = kNoSlot;
+    if (!(*this)[slot].fights()) return;
+    std::ranges::replace(positions_, slot, kNoSlot);
+    positions_[position] = slot;
+    units_[slot].partyMark = position + 1;
+}
+
+bool UnitInventory::arrange() {
+    const auto before = std::pair(units_, positions_);
+    mendParty();
+    sort();
+    return std::pair(units_, positions_) != before;
+}
+
+/// Makes marks and positions agree. A mark holds over a position, which keeps its unit only if nobody bears its mark.
+void UnitInventory::mendParty() {
+    for (int position = 0; position < traits_->positionCount; ++position) {
+        const int mark = position + 1;
+        const int bearer = checkedSlot(std::ranges::find(units_, mark, &Unit::partyMark) - units_.begin());
+        const int ownMark = unitAt(position).partyMark;
+        const bool stays = ownMark == mark || (ownMark == 0 && bearer == kNoSlot);
+        assign(position, stays ? slotAt(position) : bearer);
+    }
+}
+
+void UnitInventory::sort() {
+    for (int slot = 1; slot <= kInventorySlots; ++slot) {
+        const auto best = std::min_element(units_.begin() + slot, units_.end(), goesBefore) - units_.begin();
+        std::swap(units_[slot], units_[best]);
+        std::swap(refs_[slot], refs_[best]);
+        if (units_[slot].partyMark > 0) positions_.at(units_[slot].partyMark - 1) = slot;
+    }
 }
 
 void UnitInventory::save(ProfileStore& store) const {

@@ -35,6 +35,9 @@ inline constexpr UnitTraits kArtifactTraits{
     key::kArtifactEnhanceExp, key::kArtifactPartyMark, key::kArtifactLocked, key::kArtifactStar,
     key::kArtifactTier,       key::kPartyArtifact,     kArtifactPositions};
 
+/// Names one unit of an inventory wherever a sort moves it, and none once that unit is gone.
+enum class UnitRef { None };
+
 /// A copy of the player's servants or artifacts, in slots 1..100, and of which of them stand in the party.
 class UnitInventory {
 public:
@@ -47,10 +50,22 @@ public:
     const Unit& operator[](int slot) const { return units_[checkedSlot(slot)]; }
     /// Replaces what `slot` holds. No slot takes nothing.
     void put(int slot, const Unit& unit);
+    /// Puts a new unit of level 1 into the first empty slot. Returns that slot, or `kNoSlot` when there is none.
+    int add(int id);
+    int emptySlots() const;
+
+    UnitRef refTo(int slot) const { return refs_[checkedSlot(slot)]; }
+    int slotOf(UnitRef ref) const;
+    const Unit& operator[](UnitRef ref) const { return (*this)[slotOf(ref)]; }
 
     /// The slot that stands at a party position, or `kNoSlot`.
     int slotAt(int position) const { return positions_.at(position); }
     const Unit& unitAt(int position) const { return (*this)[slotAt(position)]; }
+    /// Sends the unit in `slot` to a party position, in place of the one there. `kNoSlot` leaves the position empty.
+    void assign(int position, int slot);
+
+    /// Sorts the best to the front; the party follows its units. Returns whether anything changed.
+    bool arrange();
 
     /// Writes every slot and the party positions, with one flush.
     void save(ProfileStore& store) const;
@@ -58,8 +73,13 @@ public:
     void savePartyLevels(ProfileStore& store) const;
 
 private:
+    void mendParty();
+    void sort();
+
     const UnitTraits* traits_;
     std::array<Unit, kInventorySlots + 1> units_{};
+    std::array<UnitRef, kInventorySlots + 1> refs_{};
+    int lastRef_ = 0;
     std::vector<int> positions_;
 };
 

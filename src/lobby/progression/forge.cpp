@@ -14,4 +14,14 @@ bool Forge::isSummonResultShown() const {
     return false;
 }
 
+void Forge::onTag(UnitScreen&, UnitTag) {}
+
+void Forge::pageOpened(UnitScreen&) {}
+
+void Forge::pick(UnitScreen&) {}
+
+bool Forge::isEnhancing(UnitKind) const {
+    return false;
+}
+
 }  // namespace kestrune::lobby

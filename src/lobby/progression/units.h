@@ -1,18 +1,18 @@
 #pragma once
 
 #include "lobby/panels/screens.h"
+#include "lobby/progression/unit_screen.h"
 
 namespace kestrune::lobby {
-
-class GameTitle;
 
 /// The screens of the servants and the artifacts.
 class Units {
 public:
     explicit Units(GameTitle& lobby);
 
+    UnitScreen& operator[](UnitKind kind) { return kind == UnitKind::Servant ? servants : artifacts; }
+
     void screenOpened(Screen screen);
-    void screenClosed(Screen screen);
     /// Shows both inventories anew.
     void refresh();
     /// The heroes beside the member tabs of both screens.
@@ -20,6 +20,9 @@ public:
     /// Adds enchant items of grade 1..3, for which there is room, and saves.
     void GetServant(int grade, int count);
     void GetArtifact(int grade, int count);
+
+    UnitScreen servants;
+    UnitScreen artifacts;
 
 private:
     GameTitle& lobby_;

@@ -130,11 +130,7 @@ void openScreen(GameTitle& lobby, Screen screen, std::string_view logText) {
 
 void closeScreen(GameTitle& lobby, Screen screen) {
     lobby.screens.close(screen);
-    if (screen == Screen::Heroes) {
-        lobby.heroes->screenClosed();
-    } else {
-        lobby.units->screenClosed(screen);
-    }
+    if (screen == Screen::Heroes) lobby.heroes->screenClosed();
     lobby.changeMainKnight();
     lobby.returnHome();
 }

@@ -15,12 +15,6 @@ std::int64_t totalOf(const std::vector<Goods>& list, auto counts) {
     return total;
 }
 
-int emptySlots(const UnitInventory& inventory) {
-    int count = 0;
-    for (int slot = 1; slot <= kInventorySlots; ++slot) count += inventory[slot].empty();
-    return count;
-}
-
 }  // namespace
 
 int Treasury::balance(Good kind) const {
@@ -46,8 +40,8 @@ bool Treasury::spend(const std::vector<Goods>& prices, Message refusal) {
 }
 
 bool Treasury::requireRoom(const RewardList& rewards) {
-    const bool fits = totalOf(rewards, isServantItem) <= emptySlots(lobby_.party.servants) &&
-                      totalOf(rewards, isArtifactItem) <= emptySlots(lobby_.party.artifacts);
+    const bool fits = totalOf(rewards, isServantItem) <= lobby_.party.servants.emptySlots() &&
+                      totalOf(rewards, isArtifactItem) <= lobby_.party.artifacts.emptySlots();
     if (!fits) lobby_.toast(Message::InventoryFull);
     return fits;
 }

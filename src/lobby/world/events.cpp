@@ -12,6 +12,8 @@ void Events::hideMissions() {}
 
 void Events::showQuests(bool) {}
 
+void Events::servantsChanged() {}
+
 void Events::changeAchv() {}
 
 void Events::changeEvent() {}

@@ -15,6 +15,8 @@ public:
     void showMissions();
     void hideMissions();
     void showQuests(bool shown);
+    /// The quests follow the servants that are owned.
+    void servantsChanged();
     void changeAchv();
     void changeEvent();
     /// Schedules the reminders anew.

@@ -73,4 +73,16 @@ void loadArtefactData(ArtifactBonusBlock& block, const Unit& artifact) {
     }
 }
 
+std::optional<UnitGifts> artifactGifts(ArtifactId id) {
+    const auto row = std::ranges::find(kArtifacts, id, &ArtifactRow::id);
+    if (row == std::end(kArtifacts)) return {};
+    const bool flat = row->ability == &Block::abilityAF_hpPlus || row->ability == &Block::abilityAF_atkPlus;
+    return UnitGifts{
+        .number = static_cast<int>(row - kArtifacts) + 1,
+        .element = elementOfMark(row->mark, &Block::abilityAF_mark1, &Block::abilityAF_mark2),
+        .markP = static_cast<int>(kGrades[rowOf(gradeOf(id))].mark),
+        .abilities = {{row->base, row->perEnhanceLevel, flat}},
+    };
+}
+
 }  // namespace kestrune

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/stats/unit_gifts.h"
 #include "profile/unit.h"
 
 namespace kestrune {
@@ -37,5 +38,7 @@ struct ArtifactBonusBlock {
 
 /// Adds one artifact's bonuses to `block`. An id that is no artifact adds nothing.
 void loadArtefactData(ArtifactBonusBlock& block, const Unit& artifact);
+
+std::optional<UnitGifts> artifactGifts(ArtifactId id);
 
 }  // namespace kestrune

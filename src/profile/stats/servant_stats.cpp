@@ -95,4 +95,19 @@ ServantBonusBlock loadServantData(const Unit& servant, const ArtifactBonusBlock&
     return block;
 }
 
+std::optional<UnitGifts> servantGifts(ServantId id) {
+    const auto row = std::ranges::find(kServants, id, &ServantRow::id);
+    if (row == std::end(kServants)) return {};
+    UnitGifts gifts{
+        .number = static_cast<int>(row - kServants) + 1,
+        .element = elementOfMark(row->mark, &Block::abilitySV_mark1, &Block::abilitySV_mark2),
+        .markP = static_cast<int>(kGrades[rowOf(gradeOf(id))].mark),
+    };
+    for (const auto& [bonus, base, perEnhanceLevel] : {row->first, row->second}) {
+        const bool flat = bonus == &Block::abilitySV_hpPlus || bonus == &Block::abilitySV_atkPlus;
+        if (bonus) gifts.abilities.push_back({base, perEnhanceLevel, flat});
+    }
+    return gifts;
+}
+
 }  // namespace kestrune

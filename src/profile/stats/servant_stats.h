@@ -40,4 +40,6 @@ struct ServantBonusBlock {
 /// A servant's figures beside a hero who wears `artifacts`; all zero for an id that is no servant.
 ServantBonusBlock loadServantData(const Unit& servant, const ArtifactBonusBlock& artifacts = {});
 
+std::optional<UnitGifts> servantGifts(ServantId id);
+
 }  // namespace kestrune

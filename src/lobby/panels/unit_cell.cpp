@@ -1,0 +1,35 @@
+#include "lobby/panels/unit_cell.h"
+
+#include <fmt/core.h>
+
+namespace kestrune::lobby {
+
+UnitCell::UnitCell(Ui ui, UnitKind kind, Command command) : ui_(ui.in(*this)), kind_(kind), command_(command) {
+    ui_.image(traitsOf(kind).picture(0), {});
+}
+
+void UnitCell::showUnit(const Unit& unit) {
+    if (unit == shown_) return;
+    shown_ = unit;
+    removeChildren();
+    const std::string picture = traitsOf(kind_).picture(unit.id);
+    button_ = unit.empty() ? nullptr : &ui_.button(ButtonFaces{picture}, {}, command_);
+    if (unit.empty()) {
+        ui_.image(picture, {});
+        return;
+    }
+    ui_.image(starPicture(unit.star, "Common_LevelS"), {0, 43});
+    if (unit.partyMark > 0) ui_.image(fmt::format("Common_Mark{:02}.png", unit.partyMark), {-41, 18});
+    if (unit.locked) ui_.image("Common_SlotLock.png", {-40, 0});
+    ui_.literal(numbered("+", unit.enhanceLevel), 12, {-47, -43}).anchored(anchor::kLeft).tinted(kYellow);
+    ui_.literal(numbered("Lv.", unit.level), 12, {47, -43}).anchored(anchor::kRight).tinted(kYellow);
+    ui_.literal(numbered("T", unit.tier), 12, {47, -5}).anchored(anchor::kRight).tinted(kPurple);
+}
+
+Button& chooseButton(Ui ui, Command command) {
+    Button& button = ui.button("Common_BlueS", {}, command).hidden();
+    ui.in(button).label("Servant40", 15, {44, 23}).fitted(76);
+    return button;
+}
+
+}  // namespace kestrune::lobby
