@@ -4,11 +4,11 @@
 
 #include "app/ui/widgets.h"
 #include "lobby/panels/menu_commands.h"
+#include "lobby/panels/unit_traits.h"
 
 namespace kestrune::lobby {
 namespace {
 
-constexpr int kLastServantSkeleton = 199;
 /// Small enough to stand under the level plate.
 constexpr float kHeroScale = 0.75f;
 
@@ -58,10 +58,8 @@ void PartyLineUp::showHero(int slot, const Knight& knight) {
 
 void PartyLineUp::showServant(int slot, const Unit& servant) {
     Column& column = columns_.at(slot);
-    const int number = servantSkeletonNumber(servant.id);
-    const bool drawn = number >= 1 && number <= kLastServantSkeleton;
     column.partyShadowBack->setVisible(!servant.empty());
-    replace(column.partyServantNode, drawn ? fmt::format("SV_{:03}", number) : "", {378 + 261 * slot, 270}, 0.6f, "MV");
+    replace(column.partyServantNode, servantSkeleton(servant.id), {378 + 261 * slot, 270}, 0.6f, "MV");
 }
 
 /// An empty name leaves no figure.
