@@ -2,6 +2,7 @@
 
 #include "engine/net/curl_http_client.h"
 #include "platform/server/built_in_client.h"
+#include "platform/server/server_files.h"
 
 namespace kestrune {
 namespace {
@@ -18,7 +19,8 @@ Platform::Platform(Settings settings, const Clock& clock, Chance& chance, Surrou
       secondVideoNetwork_("second video network", "video", videoPlayer_),
       activity_(clock, chance, surroundings),
       device_(surroundings),
-      http_(settings_.server.empty() ? std::make_unique<BuiltInClient>(clock, surroundings) : makeCurlHttpClient()) {}
+      http_(settings_.server.empty() ? std::make_unique<BuiltInClient>(clock, settings_.dataFolder, surroundings)
+                                     : makeCurlHttpClient()) {}
 
 void Platform::initServices() {
     games_.init();

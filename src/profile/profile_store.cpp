@@ -14,8 +14,6 @@
 namespace kestrune {
 namespace {
 
-constexpr char kListSeparator = 'z';
-
 int leadingInt(const std::string& text) {
     return clampToInt(std::strtoll(text.c_str(), nullptr, 10));
 }

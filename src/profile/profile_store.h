@@ -10,6 +10,9 @@ namespace kestrune {
 
 class KeyValueStore;
 
+/// What stands between the values of a list.
+inline constexpr char kListSeparator = 'z';
+
 /// The text under which (name, index) is kept, before it is encoded.
 std::string StorageKey(std::string_view name, int index);
 

@@ -30,6 +30,9 @@ using Query = std::vector<std::pair<std::string_view, std::string>>;
 /// A GET of `path`, such as "KestruneCoupon/getCouponTandRix.php". It logs the address.
 HttpRequest queryRequest(const Platform& platform, std::string_view path, const Query& query, std::string_view tag);
 
+HttpRequest downloadRequest(const Platform& platform, const std::string& playerId);
+HttpRequest uploadRequest(const Platform& platform, std::string_view path, std::string record);
+
 /// The lines that every reply leaves in the log, whoever asked.
 void logReply(const HttpResponse& response);
 

@@ -28,10 +28,6 @@ bool read(const Field& field, ServerTime& time) {
     return std::from_chars(first, last, number).ptr == last && number >= field.least && number <= field.most;
 }
 
-bool isNumberOrAbsent(const Json::Value& value) {
-    return value.isNull() || value.isNumeric();
-}
-
 }  // namespace
 
 std::optional<ServerTime> parseServerTime(std::string_view reply) {

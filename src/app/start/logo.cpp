@@ -1,11 +1,13 @@
 #include "app/start/logo.h"
 
+#include "app/server/requests.h"
 #include "app/sound/sound_manager.h"
 #include "app/sound/sounds.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
+#include "platform/platform.h"
 #include "profile/profile_store.h"
 
 namespace kestrune {
@@ -31,6 +33,7 @@ Logo::Logo(const AppContext& context) : AppScene("Logo", withLanguageLogged(cont
     bind<AgreementTag>(kAgreement, [this](AgreementTag tag) { Agreement(tag); });
     bind(kStorySkip, [this] { StorySkip(); });
     bind(kUpdateLink, [this] { UpdateLink(); });
+    bind(kGetGameCenterLoad, [this] { GetGameCenterLoad(); });
     logDate(app.clock.local());
     LogoStart();
 }
@@ -57,6 +60,19 @@ void Logo::startOpeningBattle() {
     profile.set(flag::kGameDifficulty, 1);
     profile.set(flag::kGameStage, 0);
     switchTo(app.scenes.battle);
+}
+
+void Logo::ask(HttpRequest request) {
+    app.platform.http().send(std::move(request), [this, keepAlive = shared_from_this()](const HttpResponse& response) {
+        onHttpRequestCompleted(response);
+    });
+}
+
+void Logo::onHttpRequestCompleted(const HttpResponse& response) {
+    logReply(response);
+    if (!response.succeeded) return;
+    if (response.request.tag == request_tag::kTimeVerData) checkVersion(response.body);
+    if (response.request.tag == request_tag::kDownload) restore(response.body);
 }
 
 void Logo::onTouch(TouchPhase phase, const Touch&) {

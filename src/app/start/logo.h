@@ -10,6 +10,7 @@
 
 namespace kestrune {
 
+struct HttpRequest;
 struct HttpResponse;
 
 /// The start scene. After the logo it takes one of three roads: a new player's terms and prologue, the opening battle
@@ -30,12 +31,13 @@ private:
     void GameStart();
     void showTitlePainting();
     void startOpeningBattle();
+    void ask(HttpRequest request);
+    void onHttpRequestCompleted(const HttpResponse& response);
 
     // The title screen: logo_title.cpp
     void TitleStart();
     void TitleEnd();
     void setTimeVerData();
-    void onHttpRequestCompleted(const HttpResponse& response);
     void checkVersion(std::string_view reply);
     void UpdateLink();
 
@@ -43,6 +45,8 @@ private:
     void AgreementList();
     void Agreement(AgreementTag tag);
     void readTerms();
+    void GetGameCenterLoad();
+    void restore(std::string_view reply);
     void chooseAccount(bool signsIn);
     void Prologue();
     void turnPage();

@@ -1,12 +1,15 @@
+#include "app/server/requests.h"
 #include "app/sound/sounds.h"
 #include "app/start/logo.h"
 #include "app/start/sign_in_panel.h"
 #include "app/ui/widgets.h"
+#include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
 #include "platform/platform.h"
 #include "profile/first_profile.h"
 #include "profile/profile_store.h"
+#include "profile/saved_game.h"
 
 namespace kestrune {
 namespace {
@@ -59,6 +62,28 @@ void Logo::readTerms() {
         app.platform.device().openUrl(address);
     }
     app.platform.analytics().logEvent("sign_up", {{"sign_up_method", "SignUp1"}});
+}
+
+void Logo::GetGameCenterLoad() {
+    if (!terms_ || prologue_) return;
+    GamesService& games = app.platform.games();
+    if (!games.isSignedIn()) {
+        games.signIn();
+        return toast_.PopUpText(texts["LogoInfo7"]);
+    }
+    terms_->showPlayerId(games.playerId());
+    toast_.PopUpText(texts["LogoInfo5"]);
+    ask(downloadRequest(app.platform, games.playerId()));
+}
+
+void Logo::restore(std::string_view reply) {
+    const std::optional<SavedGame> saved = SavedGame::parse(reply);
+    if (!saved) {
+        logLine("parser failed");
+        return toast_.PopUpText(texts["LogoInfo7"]);
+    }
+    saved->restore(profile);
+    switchTo(app.scenes.lobby);
 }
 
 void Logo::chooseAccount(bool signsIn) {

@@ -35,14 +35,7 @@ void Logo::TitleEnd() {
 }
 
 void Logo::setTimeVerData() {
-    app.platform.http().send(
-        serverTimeRequest(app.platform, request_tag::kTimeVerData),
-        [this, keepAlive = shared_from_this()](const HttpResponse& response) { onHttpRequestCompleted(response); });
-}
-
-void Logo::onHttpRequestCompleted(const HttpResponse& response) {
-    logReply(response);
-    if (response.succeeded && response.request.tag == request_tag::kTimeVerData) checkVersion(response.body);
+    ask(serverTimeRequest(app.platform, request_tag::kTimeVerData));
 }
 
 void Logo::checkVersion(std::string_view reply) {

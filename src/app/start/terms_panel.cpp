@@ -8,6 +8,7 @@ namespace kestrune {
 namespace {
 
 constexpr Size kViewer{kMiddle + 432, 600};
+constexpr float kIdWidth = 560;
 constexpr float kMargin = 36;
 constexpr Rect kPage{kMargin, kMargin, kViewer.width - 2 * kMargin, kViewer.height - 2 * kMargin};
 
@@ -28,6 +29,7 @@ TermsPanel::TermsPanel(Ui scene) : agreementLayer(scene.layer()) {
              .disabled();
     ui.button("Common_DataLoad", {kMiddle + 225, 216}, kGetGameCenterLoad);
     ui.label("Agreement5", 16, {kMiddle + 252, 218}).aligned(Align::Centre);
+    idLabel = &ui.label(20, {kMiddle, 160}).tinted(kGreen).fitted(kIdWidth);
     buildViewer(scene);
 }
 

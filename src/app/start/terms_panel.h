@@ -11,6 +11,7 @@ public:
 
     /// Ticks the box and lets the player go on.
     void accept();
+    void showPlayerId(const std::string& id) { idLabel->setText("ID : " + id); }
     void hide() { agreementLayer.hide(); }
 
     void showDocument(std::string text);
@@ -22,6 +23,7 @@ private:
     Layer& agreementLayer;
     Sprite* checkMark;
     Button* nextButton;
+    Label* idLabel;
     Node* termsWebView;
     ScrollView* documentView;
     Label* documentLabel;

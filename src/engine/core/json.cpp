@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <memory>
 
@@ -19,6 +20,13 @@ ParsedJson parseJson(std::string_view text) {
     return parsed;
 }
 
+std::string writeJson(const Json::Value& value) {
+    Json::StreamWriterBuilder style;
+    style["indentation"] = "";
+    style["emitUTF8"] = true;
+    return Json::writeString(style, value);
+}
+
 const Json::Value& jsonMember(const Json::Value& object, std::string_view key) {
     const Json::Value* member = object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
     return member ? *member : Json::Value::nullSingleton();
@@ -26,6 +34,10 @@ const Json::Value& jsonMember(const Json::Value& object, std::string_view key) {
 
 const Json::Value& jsonElement(const Json::Value& array, int index) {
     return array.isArray() && index >= 0 ? array[index] : Json::Value::nullSingleton();
+}
+
+bool isNumberOrAbsent(const Json::Value& value) {
+    return value.isNull() || value.isNumeric();
 }
 
 std::string jsonText(const Json::Value& value) {

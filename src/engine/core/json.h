@@ -15,11 +15,15 @@ struct ParsedJson {
 };
 
 ParsedJson parseJson(std::string_view text);
+/// On one line, with the bytes of every string as they are.
+std::string writeJson(const Json::Value& value);
 
 /// The member `key`; null when it is absent or `object` is no object.
 const Json::Value& jsonMember(const Json::Value& object, std::string_view key);
 /// The element `index`; null when it is absent or `array` is no array.
 const Json::Value& jsonElement(const Json::Value& array, int index);
+
+bool isNumberOrAbsent(const Json::Value& value);
 
 /// A text as it is, a boolean as "true" or "false", anything else as "".
 std::string jsonText(const Json::Value& value);

@@ -10,6 +10,7 @@ enum class HttpMethod { Get, Post };
 
 inline constexpr int kHttpOk = 200;
 inline constexpr int kHttpNotFound = 404;
+inline constexpr int kHttpServerError = 500;
 
 struct HttpRequest {
     std::string url;

@@ -70,6 +70,10 @@ void KeyValueStore::flush() {
     if (file_ && !inFrame_) file_->commit();
 }
 
+bool KeyValueStore::hasUnwritten() const {
+    return file_ && file_->hasStaged();
+}
+
 void KeyValueStore::endFrame() {
     inFrame_ = false;
     if (file_) file_->commitFrame();

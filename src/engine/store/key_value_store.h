@@ -39,6 +39,8 @@ public:
 
     /// Keeps all writes so far: at once, or at the end of the frame when one is open.
     void flush();
+    /// Something that was flushed has not reached the disk.
+    bool hasUnwritten() const;
     /// How often `flush` has been called.
     int flushCount() const { return flushCount_; }
 

@@ -26,6 +26,7 @@ public:
     void commit();
     /// The same, but after a failure it lets some frames pass before it tries again.
     void commitFrame();
+    bool hasStaged() const { return !staged_.empty(); }
 
     bool hasNotice() const { return !notices_.empty(); }
     std::optional<StoreNotice> takeNotice();

@@ -1,9 +1,176 @@
 #include "lobby/online/cloud.h"
 
+#include <utility>
+
+#include "app/server/requests.h"
+#include "app/server/save_status.h"
+#include "engine/core/log.h"
+#include "engine/time/actions.h"
+#include "lobby/online/shop.h"
 #include "lobby/shell/game_title.h"
+#include "lobby/world/lobby_clock.h"
+#include "platform/platform.h"
+#include "platform/server/server_files.h"
+#include "profile/save_record.h"
+#include "profile/saved_game.h"
+#include "profile/stage_mode.h"
 
 namespace kestrune::lobby {
+namespace {
 
-Cloud::Cloud(GameTitle& lobby) : lobby_(lobby) {}
+constexpr float kSecondsAfterSummon = 2;
+
+// The two parts of YYMMDDHH.
+constexpr long long dateOf(int stamp) {
+    return stamp / 100;
+}
+constexpr long long hourOf(int stamp) {
+    return stamp % 100;
+}
+
+/// The running events were scaled to the player whom the restore has replaced.
+void rescaleEvents(ProfileStore& profile) {
+    constexpr int kLeastLevel = 15;
+    constexpr int kHighestDifficulty = 5;
+    const int level = std::max(profile.LoadData(key::kAccountLevel), kLeastLevel);
+    for (const auto scale : {flag::kEventGoddessLv1, flag::kEventGoddessLv2}) profile.set(scale, level);
+    const int difficulty = (std::max(profile.LoadData(key::kProgress), 1) - 1) / kFloorsPerDifficulty + 1;
+    if (difficulty > kHighestDifficulty) return;
+    for (const auto scale : {flag::kEventDifficulty1, flag::kEventDifficulty2}) profile.set(scale, difficulty);
+}
+
+}  // namespace
+
+Cloud::Cloud(GameTitle& lobby) : lobby_(lobby), summonDelay_(lobby.ui(depth::kScreen).add<Group>()) {}
+
+void Cloud::isGameCenter() {
+    if (!identify()) return;
+    logLine("2gs_userId = {}", gs_userId());
+    askStatus(request_tag::kSaveStatus, &Cloud::uploadIfAhead);
+}
+
+void Cloud::saveByHand() {
+    gb_manualSave = true;
+    isGameCenter();
+}
+
+void Cloud::saveAfterSummon() {
+    if (lobby_.gb_guestMode()) return;
+    gb_saveAfterSummon = true;
+    summonDelay_.stopActions();
+    summonDelay_.run(act::after(kSecondsAfterSummon, [this] { isGameCenter(); }));
+}
+
+void Cloud::isGameCenterLoad() {
+    if (!identify()) return;
+    logLine("3gs_userId = {}", gs_userId());
+    askStatus(request_tag::kSaveStatusForLoad, &Cloud::showSaveTime);
+}
+
+void Cloud::askStatus(std::string_view tag, StatusReader reader) {
+    converse(queryRequest(lobby_.app.platform, server_file::kSaveStatus, {{"DB_ID", gs_userId()}}, tag),
+             Creation::Allowed,
+             [this, reader](const SaveStatus& status) { status.blocked ? block() : (this->*reader)(status); });
+}
+
+void Cloud::converse(HttpRequest request, Creation creation, std::function<void(const SaveStatus&)> reader) {
+    lobby_.server.exchange(std::move(request), [=, this](const HttpResponse& response) {
+        // A failed transfer tells nothing of the server's copy, which may well be the better one.
+        const auto status = response.succeeded ? parseSaveStatus(response.body) : std::nullopt;
+        if (status && status->hasRecord) return reader(*status);
+        if (response.request.tag != request_tag::kUpload) logLine("parser failed");
+        if (status && creation == Creation::Allowed) InitGameCenterSave();
+    });
+}
+
+void Cloud::uploadIfAhead(const SaveStatus& status) {
+    ProfileStore& profile = lobby_.profile;
+    if (profile.get(flag::kGameLoad) <= 0) {
+        profile.set(flag::kGameLoad, 1);
+        GameCenterSave(Creation::Allowed);
+        return logLine("logIn Ok");
+    }
+    logLine("Play_UUID = {} | uuiud = {}", status.installId, profile.get(flag::kInstallId));
+    if (status.playTime >= profile.LoadData(key::kPlayTime)) return lobby_.toast(Message::ServerCopyIsNewer);
+    GameCenterSave(Creation::Allowed);
+}
+
+void Cloud::showSaveTime(const SaveStatus& status) {
+    const int now = lobby_.clock->gi_thisTime();
+    lobby_.shop->showLoadStatus(
+        formatText(lobby_.text(Message::ServerCopyFrom),
+                   {dateOf(status.saveTime), hourOf(status.saveTime), dateOf(now), hourOf(now)}));
+}
+
+void Cloud::block() {
+    lobby_.profile.set(flag::kBlocked, 1);
+    lobby_.switchTo(lobby_.app.scenes.start);
+}
+
+void Cloud::InitGameCenterSave() {
+    if (!requireSignIn()) return;
+    identify();
+    logLine("4gs_userId = {}", gs_userId());
+    converse(queryRequest(lobby_.app.platform, server_file::kCreateRecord, {{"memid", gs_userId()}},
+                          request_tag::kCreateRecord),
+             Creation::Spent, [this](const SaveStatus&) { GameCenterSave(Creation::Spent); });
+}
+
+void Cloud::GameCenterSave(Creation creation) {
+    if (!requireSignIn()) return;
+    ProfileStore& profile = lobby_.profile;
+    Platform& platform = lobby_.app.platform;
+    if (profile.get(flag::kInstallId).empty()) profile.set(flag::kInstallId, platform.activity().guid());
+
+    const auto file = std::exchange(gb_saveAfterSummon, false) ? server_file::kUploadAfterSummon : server_file::kUpload;
+    converse(uploadRequest(platform, file, buildSaveRecord(profile, gs_userId(), lobby_.clock->gi_thisTime())),
+             creation, [this](const SaveStatus& status) { onUploaded(status); });
+}
+
+void Cloud::onUploaded(const SaveStatus& status) {
+    if (!std::exchange(gb_manualSave, false)) return;
+    lobby_.PopUpText(formatText(lobby_.text(Message::SavedAt), {dateOf(status.saveTime), hourOf(status.saveTime)}));
+    showSaveTime(status);
+}
+
+void Cloud::GetGameCenterLoad() {
+    if (!requireSignIn()) return;
+    logLine("5gs_userId = {}", gs_userId());
+    lobby_.server.exchange(downloadRequest(lobby_.app.platform, gs_userId()),
+                           [this](const HttpResponse& response) { restore(response); });
+}
+
+void Cloud::restore(const HttpResponse& response) {
+    const auto saved = response.succeeded ? SavedGame::parse(response.body) : std::nullopt;
+    if (!saved) {
+        logLine("parser failed");
+        return lobby_.PopUpText(lobby_.texts["LoadFailed"]);
+    }
+    // This lobby still holds the old game, and neither a tick nor a late reply may write that back.
+    lobby_.clock->stopTicks();
+    lobby_.server.hangUp();
+    saved->restore(lobby_.profile);
+    rescaleEvents(lobby_.profile);
+    lobby_.switchTo(lobby_.app.scenes.lobby);
+}
+
+bool Cloud::identify() {
+    GamesService& games = lobby_.app.platform.games();
+    lobby_.shop->showAccount(games.isSignedIn() ? "ID:" + gs_userId() : lobby_.texts["OptionInfo1"]);
+    if (!games.isSignedIn()) games.signIn();
+    return games.isSignedIn();
+}
+
+bool Cloud::requireSignIn() {
+    GamesService& games = lobby_.app.platform.games();
+    if (games.isSignedIn()) return true;
+    lobby_.toast(Message::SignInNeeded);
+    games.signIn();
+    return false;
+}
+
+const std::string& Cloud::gs_userId() const {
+    return lobby_.app.platform.games().playerId();
+}
 
 }  // namespace kestrune::lobby

@@ -6,20 +6,21 @@
 #include "platform/platform.h"
 
 namespace kestrune::lobby {
-namespace {
-
-void onHttpRequestCompleted(const HttpResponse& response, const ServerLink::Branch& branch) {
-    logReply(response);
-    logLine("Http Test, dump data: {}", response.body);
-    branch(response.body);
-}
-
-}  // namespace
 
 void ServerLink::send(HttpRequest request, Branch branch) {
+    exchange(std::move(request), [branch = std::move(branch)](const HttpResponse& response) { branch(response.body); });
+}
+
+void ServerLink::exchange(HttpRequest request, HttpClient::Callback branch) {
     lobby_.app.platform.http().send(std::move(request),
-                                    [keepAlive = lobby_.shared_from_this(), branch = std::move(branch)](
+                                    [this, keepAlive = lobby_.shared_from_this(), branch = std::move(branch)](
                                         const HttpResponse& response) { onHttpRequestCompleted(response, branch); });
+}
+
+void ServerLink::onHttpRequestCompleted(const HttpResponse& response, const HttpClient::Callback& branch) const {
+    logReply(response);
+    logLine("Http Test, dump data: {}", response.body);
+    if (!hungUp_) branch(response);
 }
 
 }  // namespace kestrune::lobby

@@ -19,12 +19,19 @@ public:
 
     /// The lobby lives on until the reply has come, even when it has been left.
     void send(HttpRequest request, Branch branch);
+    /// The same for a branch that must tell a failed transfer from an empty answer.
+    void exchange(HttpRequest request, HttpClient::Callback branch);
+    /// Replies that are still to come are only logged.
+    void hangUp() { hungUp_ = true; }
 
     /// The check before a summon or an evolution is still unanswered.
     bool gb_waitServer = false;
 
 private:
+    void onHttpRequestCompleted(const HttpResponse& response, const HttpClient::Callback& branch) const;
+
     GameTitle& lobby_;
+    bool hungUp_ = false;
 };
 
 }  // namespace kestrune::lobby

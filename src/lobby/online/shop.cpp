@@ -16,6 +16,10 @@ bool Shop::areOptionsOpen() const {
     return false;
 }
 
+void Shop::showAccount(std::string) {}
+
+void Shop::showLoadStatus(std::string) {}
+
 void Shop::showRankings(bool) {}
 
 void Shop::showLeaderboard(int) {}

@@ -16,6 +16,10 @@ public:
     void hideShop();
     void showOptions(bool shown);
     bool areOptionsOpen() const;
+    /// The account label of the options.
+    void showAccount(std::string text);
+    /// The status label of the load popup, once that has been built.
+    void showLoadStatus(std::string text);
     void showRankings(bool shown);
     /// 0..3: total, stage, stars, time.
     void showLeaderboard(int board);

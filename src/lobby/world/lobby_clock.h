@@ -18,6 +18,8 @@ public:
     void SumTime();
     /// Asks the server for the time.
     void setTimeVerData();
+    /// Until the server tells the time again.
+    void stopTicks();
 
     bool knowsTime() const { return today_.has_value(); }
     /// Seconds to the server's midnight; more than a day until the time is known.
@@ -32,7 +34,6 @@ private:
     void adopt(const ServerTime& time);
     void catchUp(int secondsAway);
     void startTicks();
-    void stopTicks();
     void QustTime();
     void startDay(bool newWeek);
     void countPlayTime();

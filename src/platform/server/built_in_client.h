@@ -11,7 +11,8 @@ namespace kestrune {
 /// Takes requests to the built-in server, and delivers each reply with the next `poll`.
 class BuiltInClient final : public HttpClient {
 public:
-    BuiltInClient(const Clock& clock, Surroundings& surroundings) : server_(clock), surroundings_(surroundings) {}
+    BuiltInClient(const Clock& clock, const std::filesystem::path& dataFolder, Surroundings& surroundings)
+        : server_(clock, dataFolder), surroundings_(surroundings) {}
 
     void send(HttpRequest request, Callback callback) override;
     void poll() override;
