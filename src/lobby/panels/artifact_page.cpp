@@ -43,7 +43,7 @@ ArtifactColumn::ArtifactColumn(Ui ui, int place, float x)
     top.button("Artefact_YButton", {x + 65, 65}, {kArtifactCallback, tagAt(UnitTag::OpenEnhance, place)});
     top.label("Servant36", 18, {x + 83, 70}).fitted(80);
     top.literal(std::to_string(place + 1), 18, {x + 18, 71});
-    top.literal(std::to_string(place + 1), 16, {x, 488});
+    top.z(11).literal(std::to_string(place + 1), 16, {x, 488});
     if (place == 0) return;
     artifactEquipUnlockButton = &top.button(ButtonFaces{"Artefact_Lock.png"}, {x + 65, 261},
                                             {kArtifactCallback, tagAt(UnitTag::ArtifactOpenPlace, place)});

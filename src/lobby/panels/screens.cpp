@@ -26,6 +26,7 @@ Screens::Screens(Ui ui)
 }
 
 void Screens::furnish(Ui ui) {
+    for (Layer*& layer : aboveTopBar_) layer = &ui.z(depth::kTopBar + 1).layer().hidden();
     for (const Screen screen : {Screen::Heroes, Screen::Servants, Screen::Artifacts}) {
         ui.in((*this)[screen]).z(0).image("Common_BgBlack80.png", {kMiddle, 285}).scaled({20, 8.93f});
     }
@@ -35,6 +36,7 @@ void Screens::furnish(Ui ui) {
 void Screens::open(Screen screen) {
     hideAllBut(screen);
     background.hide();
+    aboveTopBar(screen).show();
     (*this)[screen].setPosition({0, -kScreen.height});
     LayerInOutUpDownCallback((*this)[screen], Popup::In);
 }
@@ -47,6 +49,7 @@ void Screens::close(Screen screen) {
 }
 
 void Screens::hideAllBut(Screen screen) {
+    for (Layer* layer : aboveTopBar_) layer->hide();
     for (Layer* layer : screenLayer) {
         if (layer != &(*this)[screen]) layer->hide();
     }

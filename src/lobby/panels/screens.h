@@ -18,6 +18,9 @@ public:
     /// Adds the backdrops and the missions' frame, once the sheets are loaded.
     void furnish(Ui ui);
 
+    /// Shown and hidden with a screen, for what must not lie under the top bar.
+    Layer& aboveTopBar(Screen screen) const { return *aboveTopBar_[static_cast<std::size_t>(screen)]; }
+
     /// Slides a screen up in place of all others.
     void open(Screen screen);
     /// Slides it down again and returns to the home screen.
@@ -34,6 +37,8 @@ public:
 
 private:
     void hideAllBut(Screen screen);
+
+    std::array<Layer*, 4> aboveTopBar_{};
 };
 
 }  // namespace kestrune::lobby

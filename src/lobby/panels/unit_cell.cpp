@@ -21,9 +21,9 @@ void UnitCell::showUnit(const Unit& unit) {
     ui_.image(starPicture(unit.star, "Common_LevelS"), {0, 43});
     if (unit.partyMark > 0) ui_.image(fmt::format("Common_Mark{:02}.png", unit.partyMark), {-41, 18});
     if (unit.locked) ui_.image("Common_SlotLock.png", {-40, 0});
-    ui_.literal(numbered("+", unit.enhanceLevel), 12, {-47, -43}).anchored(anchor::kLeft).tinted(kYellow);
-    ui_.literal(numbered("Lv.", unit.level), 12, {47, -43}).anchored(anchor::kRight).tinted(kYellow);
-    ui_.literal(numbered("T", unit.tier), 12, {47, -5}).anchored(anchor::kRight).tinted(kPurple);
+    ui_.literal(numbered("+", unit.enhanceLevel), 12, {-47, -43}).anchored(anchor::kLeft).tinted(kYellow).outlined(2);
+    ui_.literal(numbered("Lv.", unit.level), 12, {47, -43}).anchored(anchor::kRight).tinted(kYellow).outlined(2);
+    ui_.literal(numbered("T", unit.tier), 12, {47, -5}).anchored(anchor::kRight).tinted(kPurple).outlined(2);
 }
 
 Button& chooseButton(Ui ui, Command command) {

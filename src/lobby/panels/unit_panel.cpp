@@ -17,10 +17,10 @@ std::string portraitOf(KnightKind hero) {
 
 }  // namespace
 
-UnitPanel::UnitPanel(Ui ui, const UnitScreenTraits& traits, int accountLevel)
+UnitPanel::UnitPanel(Ui ui, Layer& aboveTopBar, const UnitScreenTraits& traits, int accountLevel)
     : grid(ui, traits), details(ui, traits), traits_(traits) {
     ui.z(5).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
-    closeButton(ui, {1081, 602}, {kMenu, traits.close});
+    closeButton(ui.in(aboveTopBar), {1081, 602}, {kMenu, traits.close});
     addUnitButtons(ui);
     addMemberTabs(ui);
     addPageTabs(ui.z(10), accountLevel);

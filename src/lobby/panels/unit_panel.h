@@ -10,7 +10,7 @@ namespace kestrune::lobby {
 /// The frame of a unit screen: the inventory on the left, the members' tabs in the middle, four pages on the right.
 class UnitPanel {
 public:
-    UnitPanel(Ui ui, const UnitScreenTraits& traits, int accountLevel);
+    UnitPanel(Ui ui, Layer& aboveTopBar, const UnitScreenTraits& traits, int accountLevel);
 
     Layer& page(UnitPage which) const { return *pages_.at(static_cast<std::size_t>(which)); }
     UnitPage shownPage() const { return static_cast<UnitPage>(tabs_.chosen()); }

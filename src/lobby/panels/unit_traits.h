@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lobby/panels/menu_commands.h"
+#include "lobby/panels/screens.h"
 #include "lobby/panels/unit_commands.h"
 #include "lobby/rules/goods.h"
 #include "lobby/rules/prev_buy_kind.h"
@@ -20,6 +21,7 @@ struct UnitScreenTraits {
     bool locksItems;  ///< Whether an enchant item is offered the padlock.
 
     Dispatcher callback, choice;
+    Screen screen;
     MenuTag close;
     UnitTag levelUp, openStats, closeStats;
 

@@ -22,16 +22,13 @@ std::optional<int> placeIn(UnitTag tag, UnitTag first, int count) {
     return placeOf(tag, first);
 }
 
-Ui penOf(GameTitle& lobby, UnitKind kind) {
-    return lobby.ui(6).in(lobby.screens[kind == UnitKind::Servant ? Screen::Servants : Screen::Artifacts]);
-}
-
 }  // namespace
 
 UnitScreen::UnitScreen(GameTitle& lobby, UnitKind kind)
     : traits(traitsOf(kind)),
       inventory(kind == UnitKind::Servant ? lobby.party.servants : lobby.party.artifacts),
-      panel(penOf(lobby, kind), traits, lobby.accountLevel()),
+      panel(lobby.ui(6).in(lobby.screens[traits.screen]), lobby.screens.aboveTopBar(traits.screen), traits,
+            lobby.accountLevel()),
       lobby_(lobby) {
     lobby.bind<UnitTag>(traits.callback, [this](UnitTag tag) { callback(tag); });
     lobby.bind(traits.choice, [this] { choose(); });
