@@ -15,6 +15,13 @@ inline constexpr int kBlocksPerDifficulty = kFloorsPerDifficulty / kFloorsPerBlo
 /// "DB_Stage", the adventure's progress, counts floors through all difficulties and holds the next one to play.
 inline constexpr int kLastProgress = kDifficultyCount * kFloorsPerDifficulty;
 
+inline constexpr int kTrainingFloorsADay = 300;
+/// What a run of the adventure costs.
+inline constexpr int kBattleActionPoints = 8;
+/// The combos that earn a block's second and third star, by difficulty.
+inline constexpr std::array<int, kDifficultyCount> kComboForTwoStars{10, 15, 20, 30};
+inline constexpr std::array<int, kDifficultyCount> kComboForThreeStars{20, 30, 40, 50};
+
 inline constexpr int kDungeonCount = 5;
 inline constexpr int kWeeklyDungeonCount = 4;
 inline constexpr int kDungeonFloors = 10;

@@ -9,7 +9,6 @@
 namespace kestrune::battle {
 namespace {
 
-constexpr int kTrainingFloorsADay = 300;
 constexpr int kHurrySeconds = 10;
 
 void buildTrainingSign(Ui ui) {

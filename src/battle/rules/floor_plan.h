@@ -15,9 +15,6 @@ struct FloorOpening {
     float lastSpawnDelay;  ///< from the boss warning, or its silent stand-in, to the wave's last spawn
 };
 
-/// What a battle of the adventure costs.
-inline constexpr int kBattleActionPoints = 8;
-
 /// From the start of a floor to its first spawn.
 inline constexpr float kFirstSpawnDelay = 1.0f;
 

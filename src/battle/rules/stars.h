@@ -11,10 +11,8 @@ inline constexpr int kMostStars = 3;
 
 /// The stars that a cleared block holds afterwards: at least one, more for a long combo, never fewer than `saved`.
 constexpr int starsAfterClear(int saved, int difficulty, int bestCombo) {
-    constexpr std::array<int, kDifficultyCount> kForTwo{10, 15, 20, 30};
-    constexpr std::array<int, kDifficultyCount> kForThree{20, 30, 40, 50};
-    if (!isDifficulty(difficulty) || bestCombo >= kForThree[difficulty - 1]) return kMostStars;
-    return std::clamp(saved, bestCombo >= kForTwo[difficulty - 1] ? 2 : 1, kMostStars);
+    if (!isDifficulty(difficulty) || bestCombo >= kComboForThreeStars[difficulty - 1]) return kMostStars;
+    return std::clamp(saved, bestCombo >= kComboForTwoStars[difficulty - 1] ? 2 : 1, kMostStars);
 }
 
 /// The index in "DB_StageStar" and "DB_StageTime" of the block just cleared; the floor is already advanced.

@@ -33,7 +33,8 @@ void Label::setLetterColor(int letter, Color color) {
     if (auto* paint = letterPaint(letter)) paint->color = color;
 }
 
-Label& Label::outlined(float width) {
+Label& Label::outlined(float width, Color color) {
+    outlineColor_ = color;
     outline_ = width;
     return *this;
 }
@@ -83,7 +84,7 @@ void Label::draw(DrawList& list, const Affine& place, Paint paint) const {
         for (std::size_t i = 0; i < letters.size(); ++i) press.print(list, letters[i], paintOf(i, paint) * ink);
     };
     // The outline fades twice over, or it would show through fading letters and turn them grey.
-    if (outline_ > 0) print(outline_, {kBlack, paint.opacity});
+    if (outline_ > 0) print(outline_, {outlineColor_, paint.opacity});
     print(0, {kWhite});
 }
 

@@ -21,8 +21,7 @@ public:
     /// In place of the node's colour.
     void setLetterColor(int letter, Color color);
 
-    /// A black outline of that width.
-    Label& outlined(float width);
+    Label& outlined(float width, Color color = kBlack);
     Label& italic();
     /// How the lines stand under each other; to the left unless told otherwise.
     Label& aligned(Align align);
@@ -53,6 +52,7 @@ private:
     std::string text_;
     TextStyle style_;
     float outline_ = 0;
+    Color outlineColor_ = kBlack;
     bool italic_ = false;
     std::vector<LetterPaint> letterPaints_;  ///< Empty until a single letter is painted.
     mutable std::optional<TextLayout> layout_;

@@ -16,7 +16,7 @@ public:
     /// A green text that rises and fades.
     void PopUpStr(Vec2 at, std::string text);
     /// After `delay`, tells for two seconds that something has opened.
-    void announce(std::string_view picture, std::string text, float delay);
+    void announce(std::string_view picture, std::string text, float delay, float pictureScale = 1);
 
     ConfirmDialog confirm;
     RewardPopup rewards;

@@ -2,12 +2,10 @@
 
 #include <array>
 
-#include "profile/stage_mode.h"
+#include "lobby/rules/dungeons.h"
 
 namespace kestrune::lobby {
 
-/// The five dungeons and the weekly one.
-inline constexpr int kDungeonEntrances = kDungeonCount + 1;
 inline constexpr int kCatchUpStepSeconds = 10;
 
 /// The steps in which a time away is caught up: a day's worth at most.

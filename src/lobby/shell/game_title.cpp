@@ -93,6 +93,13 @@ void GameTitle::returnHome() {
     heroes->changeUpSpriteSetting();
 }
 
+void GameTitle::startBattle(StageMode mode, int difficulty, bool training) {
+    profile.set(flag::kGameStage, mode.value);
+    profile.set(flag::kGameDifficulty, difficulty);
+    profile.set(flag::kRepeatMode, training);
+    switchTo(app.scenes.battle);
+}
+
 void GameTitle::showBalance(Balance balance, const std::string& text) {
     if (!topBar) return;
     switch (balance) {

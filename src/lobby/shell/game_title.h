@@ -70,6 +70,8 @@ public:
 
     /// Shows the home screen after a panel has closed, with its upgrade badges up to date.
     void returnHome();
+    /// Leaves for a battle that has been paid for.
+    void startBattle(StageMode mode, int difficulty, bool training = false);
 
     Wallet wallet{profile};
     /// Its two inventories are the live ones: whoever changes one saves it.

@@ -105,10 +105,7 @@ void startTraining(GameTitle& lobby) {
     if (lobby.accountLevel() < unlock_level::kTraining) return;
     if (profile.LoadData(key::kTrainingFloors) <= 0) return lobby.toast(Message::NoTrainingLeft);
     playEffect(sfx::kConfirm);
-    profile.set(flag::kRepeatMode, true);
-    profile.set(flag::kGameDifficulty, difficultyOfProgress(profile.LoadData(key::kProgress)));
-    profile.set(flag::kGameStage, 0);
-    lobby.switchTo(lobby.app.scenes.battle);
+    lobby.startBattle(StageMode::progress(), difficultyOfProgress(profile.LoadData(key::kProgress)), true);
 }
 
 void openInventory(GameTitle& lobby) {

@@ -88,7 +88,7 @@ void LobbyClock::adopt(const ServerTime& time) {
     today_ = time;
     gi_sumTime = sumTimeOf(time);
     gi_resetCountdown = secondsToMidnight(time);
-    lobby_.world->showWeekGroup(weekGroupOf(time.weekDay));
+    lobby_.world->dungeons.showWeekGroup(weekGroupOf(time.weekDay));
     logLine("gi_weekTime2 = {}", time.weekDay);
     logLine("LOAD TIME : {}, {}, {}, {}, {}, {}", time.year, time.month, time.day, time.hour, time.minute, time.second);
     logLine("Time : {}  GAME VER: {}", time.text, time.version);

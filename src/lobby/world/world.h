@@ -2,27 +2,30 @@
 
 #include <string>
 
+#include "lobby/world/adventure.h"
+#include "lobby/world/dungeon_map.h"
+
 namespace kestrune::lobby {
 
-class GameTitle;
-
-/// The adventure map, the world map with its dungeons, and the notices of what has opened.
+/// Where battles begin: the adventure map, and the world map with its dungeons.
 class World {
 public:
     explicit World(GameTitle& lobby);
 
-    void openAdventure();
-    /// Slides the map in, and hides the screens once it covers them.
-    void openWorldMap();
-    void showKeys(const std::string& count);
-    /// Tells, once each, that a difficulty has opened.
-    void MapOpen_Ad();
+    void MapCallback(MapTag tag);
 
-    // What the clock calls.
-    void showWeekGroup(int group);
+    void openAdventure() { adventure.screen.adventureLayer.show(); }
+    void openWorldMap() { dungeons.open(); }
+    void MapOpen_Ad() { adventure.MapOpen_Ad(); }
+    void showKeys(const std::string& count) { dungeons.map.keyCountLabel->setText(count); }
+    void showTotalRank(const std::string& rank) { adventure.screen.adventureRankLabel->setText(rank); }
+
     void showTimes(const std::string& untilReset);
     /// The daily reset of the training and the dungeons.
     void startDay();
+
+    Adventure adventure;
+    DungeonMap dungeons;
 
 private:
     GameTitle& lobby_;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "lobby/panels/dungeon_popup.h"
+#include "lobby/panels/world_commands.h"
+#include "lobby/panels/world_map.h"
+
+namespace kestrune::lobby {
+
+class GameTitle;
+
+/// The world map's dungeons: their keys, cool-downs, sweeps and difficulties.
+class DungeonMap {
+public:
+    explicit DungeonMap(GameTitle& lobby);
+
+    /// Slides the map in, and hides the screens once it covers them.
+    void open();
+    void handle(MapTag tag);
+    /// The entrance whose popup is open.
+    std::optional<int> openEntrance() const { return entrance_; }
+
+    void showWeekGroup(int group);
+    void showCooldowns();
+    /// Every open difficulty goes back to its first floor.
+    void startDay();
+
+    WorldMap map;
+    DungeonPopup popup;
+
+private:
+    void MapOpen();
+    void visit(int entrance);
+    void offerToSkipCooldown(int entrance);
+    void chooseDifficulty(int difficulty);
+    void enter();
+    void sweep();
+    bool payKeys(Goods price);
+    void showPopup();
+
+    Dungeon dungeon() const { return Dungeon::behind(*entrance_, gi_weekGroup.value_or(0)); }
+    int cooldown(int entrance) const;
+
+    GameTitle& lobby_;
+    std::optional<int> entrance_;
+    std::optional<int> gi_weekGroup;  ///< The weekly dungeon stays shut until the server has told the day.
+    int gi_Difficulty = 1;
+};
+
+}  // namespace kestrune::lobby
