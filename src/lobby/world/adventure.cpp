@@ -142,7 +142,7 @@ void Adventure::MapOpen_Ad() {
     const int finished = difficultyOfProgress(progress()) - 1;
     if (finished < 1 || floorOfProgress(progress()) != 1 || lobby_.profile.get(flag::kMapOpen) >= finished) return;
     lobby_.profile.set(flag::kMapOpen, finished);
-    lobby_.overlays->announce("Main_Battle_Out.png", lobby_.texts[numbered("MenuOpen", finished)], 2);
+    lobby_.overlays->announce("Main_Battle_Out.png", lobby_.texts[numbered("MenuOpen", finished)], 2, 0.75f);
 }
 
 int Adventure::progress() const {
