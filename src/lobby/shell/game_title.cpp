@@ -60,11 +60,13 @@ void GameTitle::count(Deed deed, int amount) {
 
 void GameTitle::count(DailyMission mission, int amount) {
     MissionCounters(profile).setAchvMission(mission, amount);
+    logLine("setAchvMission 0, {}, {}", static_cast<int>(mission), amount);
     events->changeAchv();
 }
 
 void GameTitle::count(Achievement achievement, int amount) {
     MissionCounters(profile).setAchvMission(achievement, amount);
+    logLine("setAchvMission 1, {}, {}", static_cast<int>(achievement), amount);
     events->changeAchv();
 }
 

@@ -1,9 +1,9 @@
 #include <utility>
 
-#include "app/ui/dimmed.h"
 #include "app/ui/inventory_popup.h"
 #include "lobby/guide/guide.h"
 #include "lobby/online/shop.h"
+#include "lobby/panels/servant_notice.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/events.h"
 #include "lobby/world/lobby_clock.h"
@@ -14,15 +14,11 @@ namespace kestrune::lobby {
 namespace {
 
 constexpr int kCompensationGems = 100;
+constexpr ServantId kApologist = 152;
 
 /// A servant apologises for progress that had to be repaired. Any touch sends it away.
 void showCompensation(Ui ui) {
-    Dimmed& notice = ui.add<Dimmed>();
-    notice._onDimmedTouchCallback = [](Dimmed& self, Vec2) { self.removeFromParent(); };
-    ui = ui.in(notice._contentNode);
-    ui.skeleton("SV_152", {260, 180}, 2).playing("MV");
-    ui.image("Play_SpeechBubble.png", {605, 337});
-    ui.label("MenuInfo43", 26, {619, 370}).aligned(Align::Centre).tinted(kYellow).fitted(360);
+    ui = showServantNotice(ui, kApologist, "MenuInfo43", 26);
     ui.image("Common_Item04.png", {588, 285}).scaled(0.5f);
     ui.literal(numbered("x ", kCompensationGems), 18, {613, 282}).anchored(anchor::kLeft).tinted(kGreen);
 }

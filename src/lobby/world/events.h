@@ -1,15 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "lobby/panels/event_commands.h"
 
 namespace kestrune::lobby {
 
+class EventBoard;
 class GameTitle;
+class Missions;
+class Quests;
 
 /// Missions, achievements, events, attendance and servant quests.
 class Events {
 public:
     explicit Events(GameTitle& lobby);
+    ~Events();
 
     /// On their first tab, inside `missionLayer`, which the menu slides.
     void showMissions();
@@ -17,6 +24,9 @@ public:
     void showQuests(bool shown);
     /// The quests follow the servants that are owned.
     void servantsChanged();
+    bool areQuestsOpen() const;
+    bool isEventPopupOpen() const;
+    void EventCallback(EventTag tag);
     void changeAchv();
     void changeEvent();
     /// Schedules the reminders anew.
@@ -39,6 +49,9 @@ public:
 
 private:
     GameTitle& lobby_;
+    std::unique_ptr<Missions> missions_;
+    std::unique_ptr<Quests> quests_;
+    std::unique_ptr<EventBoard> board_;
 };
 
 }  // namespace kestrune::lobby

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "app/ui/ui.h"
+#include "lobby/rules/quests.h"
+
+namespace kestrune::lobby {
+
+/// One servant's errand in the list of quests.
+class QuestRow {
+public:
+    QuestRow(Ui ui, int place, const Quest& quest);
+
+    /// It offers no button while the time is not `counting`.
+    void show(const Quest& quest, int timer, bool counting);
+
+private:
+    void addRewards(Ui ui, const Quest& quest);
+    void showServant(ServantId servant, bool atWork);
+    std::string statusText(int timer) const;
+
+    Ui ui_;
+    Skeleton* questIdleSkeleton;
+    Skeleton* questServantSkeleton = nullptr;  ///< Loaded when the quest is first seen open.
+    bool atWork_ = false;
+    Sprite* questLockCover;
+    OneOf* questLevelMark;
+    Button* questStartButton;
+    Button* questCompleteButton;
+    Label* questButtonLabel;
+    Label* questItemCountLabel;
+    Label* questRewardLabel;
+};
+
+/// The screen of the servants' quests.
+class QuestPanel {
+public:
+    QuestPanel(Ui ui, const QuestBoard& board);
+
+    Layer& questLayer;
+    std::vector<QuestRow> rows;
+};
+
+}  // namespace kestrune::lobby
