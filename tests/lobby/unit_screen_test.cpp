@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "battle/scene/game_scene2.h"
 #include "drive/game/game.h"
 #include "lobby/progression/units.h"
 #include "lobby/shell/game_title.h"
@@ -100,6 +101,23 @@ TEST_P(UnitScreenTest, EnchantItemsArriveAllOrNotAtAll) {
     EXPECT_TRUE(lobby().treasury.grant({{item, 2}}));
     EXPECT_EQ(inventory[2], (Unit{.id = 1002, .level = 1}));
     expectStoredAsShown();
+}
+
+TEST_P(UnitScreenTest, TheNextBattleFightsWithTheUnitThatWasRaised) {
+    const UnitScreenTraits& traits = screen().traits;
+    for (const int id : {3, 5, 5}) screen().inventory.add(id);
+    screen().saveAndRefresh();
+    lobby().treasury.credit({Good::Gold, 1000});
+    game.send({traits.callback, tagAt(UnitTag::Select, 2)});
+    game.send(traits.choice);
+    game.send({traits.callback, traits.levelUp});
+
+    lobby().switchTo(lobby().app.scenes.battle);
+    const auto battle = [this] { return dynamic_cast<battle::GameScene2*>(game.scene()); };
+    ASSERT_TRUE(game.waitUntil(10, battle));
+    const PartyMember leader = battle()->party.member(0);
+    EXPECT_EQ(traits.kind == UnitKind::Servant ? leader.servant : leader.artifacts[0],
+              (Unit{.id = 5, .level = 2, .partyMark = 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, UnitScreenTest, testing::Values(UnitKind::Servant, UnitKind::Artifact));

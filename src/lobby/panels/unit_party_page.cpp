@@ -7,10 +7,10 @@
 namespace kestrune::lobby {
 
 LevelUpControls::LevelUpControls(Ui ui, const Layout& layout, Command command)
-    : costLabel(ui.label(layout.fontSize, layout.coin + Vec2{15, 2}).anchored(anchor::kLeft)),
+    : costIcon(ui.image("Common_Top_Icon06Coin.png", layout.coin)),
+      costLabel(ui.label(layout.fontSize, layout.coin + Vec2{15, 2}).anchored(anchor::kLeft)),
       levelUpButton(ui.button("Common_Lvup", layout.button, command)),
       levelUpHint(ui.image("Common_Up.png", layout.hint).running(bob({0, 10}, 0.3f)).hidden()) {
-    ui.image("Common_Top_Icon06Coin.png", layout.coin);
     ui.in(levelUpButton).label("MenuInfo30", 18, {61, 27}).fitted(96);
 }
 
@@ -18,6 +18,7 @@ void LevelUpControls::show(const Unit& unit, int gold) {
     const int price = unitLevelPrice(unit);
     costLabel.setText(unit.empty() ? "" : std::to_string(price));
     costLabel.setColor(gold >= price ? kWhite : kRed);
+    costIcon.setVisible(!unit.empty());
     levelUpButton.setVisible(!unit.empty());
     levelUpHint.setVisible(canLevelUp(unit, gold));
 }

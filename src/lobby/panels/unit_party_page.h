@@ -32,6 +32,7 @@ public:
     void show(const Unit& unit, int gold);
 
 private:
+    Sprite& costIcon;
     Label& costLabel;
     Button& levelUpButton;
     Sprite& levelUpHint;
