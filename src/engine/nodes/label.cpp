@@ -79,13 +79,17 @@ void Label::draw(DrawList& list, const Affine& place, Paint paint) const {
     const Rect reach{-margin, bottom, size().width + 2 * margin, size().height + margin - bottom};
     if (!list.shows(place(reach))) return;
 
-    const auto print = [&](float outline, Paint ink) {
+    const auto print = [&](float outline) {
         LetterPress press(director().fonts(), *font_, {fontSize, outline, italic_}, place);
-        for (std::size_t i = 0; i < letters.size(); ++i) press.print(list, letters[i], paintOf(i, paint) * ink);
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            Paint ink = paintOf(i, paint);
+            // The outline fades twice over, or it would show through fading letters and turn them grey.
+            if (outline > 0) ink = Paint{outlineColor_, ink.opacity} * Paint{kWhite, paint.opacity};
+            press.print(list, letters[i], ink);
+        }
     };
-    // The outline fades twice over, or it would show through fading letters and turn them grey.
-    if (outline_ > 0) print(outline_, {outlineColor_, paint.opacity});
-    print(0, {kWhite});
+    if (outline_ > 0) print(outline_);
+    print(0);
 }
 
 const TextLayout& Label::layout() const {
