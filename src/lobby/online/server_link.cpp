@@ -1,6 +1,7 @@
 #include "lobby/online/server_link.h"
 
 #include "app/server/requests.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "lobby/shell/game_title.h"
 #include "platform/platform.h"
@@ -21,6 +22,18 @@ void ServerLink::onHttpRequestCompleted(const HttpResponse& response, const Http
     logReply(response);
     logLine("Http Test, dump data: {}", response.body);
     if (!hungUp_) branch(response);
+}
+
+void ServerLink::getServentData(std::function<void()> confirmed) {
+    if (std::exchange(gb_waitServer, true)) return;
+    Platform& platform = lobby_.app.platform;
+    if (!platform.games().isSignedIn()) platform.games().signIn();
+    send(serverTimeRequest(platform, request_tag::kServerCheck), [this, confirmed](std::string_view reply) {
+        gb_waitServer = false;
+        if (!parseJson(reply).ok) return logLine("parser failed");
+        // A lobby that has been left must not save its inventories over those of the next scene.
+        if (lobby_.isOnStage()) confirmed();
+    });
 }
 
 }  // namespace kestrune::lobby

@@ -24,7 +24,11 @@ public:
     /// Replies that are still to come are only logged.
     void hangUp() { hungUp_ = true; }
 
-    /// The check before a summon or an evolution is still unanswered.
+    /// The check before a summon or an evolution; `confirmed` follows any answer that is JSON. While one check is
+    /// unanswered, another does nothing.
+    void getServentData(std::function<void()> confirmed);
+
+    /// A check is still unanswered.
     bool gb_waitServer = false;
 
 private:

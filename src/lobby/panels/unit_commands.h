@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/command.h"
 
 namespace kestrune::lobby {
@@ -28,11 +30,32 @@ enum class UnitTag {
     ServantCloseStats = 99,
     ArtifactOpenStats = 80,
     ArtifactCloseStats = 89,
-    ArtifactLevelUp = 90,      ///< Plus the place 0..2.
-    OpenEnhance = 100,         ///< Plus the place.
+    ArtifactLevelUp = 90,  ///< Plus the place 0..2.
+    OpenEnhance = 100,     ///< Plus the place.
+    Enhance = 150,
+    Evolve = 200,
+    Help = 201,  ///< Plus the fusion.
+    Transcend = 400,
+    Awaken = 410,
+    OpenSummon = 900,
+    ClaimSixMileage = 901,
+    ClaimSingleMileage = 902,
     Select = 1000,             ///< Plus the slot.
     ArtifactOpenPlace = 3000,  ///< Plus the place 1 or 2.
-    Member = 5001,             ///< Plus the member 0..2.
+    ServantCloseSummon = 4444,
+    ArtifactCloseEnhance = 4444,
+    ServantCloseEnhance = 4445,
+    CloseSummonResult = 4446,
+    CloseEvolveResult = 4447,
+    CloseRankUpResult = 4448,
+    Member = 5001,      ///< Plus the member 0..2.
+    SummonOdds = 6000,  ///< Plus the card.
 };
+
+/// The tag's place in the row of `count` that begins with `first`, if it is one of them.
+constexpr std::optional<int> placeIn(UnitTag tag, UnitTag first, int count) {
+    const int place = static_cast<int>(tag) - static_cast<int>(first);
+    return place >= 0 && place < count ? std::optional(place) : std::nullopt;
+}
 
 }  // namespace kestrune::lobby

@@ -1,33 +1,37 @@
 #pragma once
 
-#include "lobby/panels/unit_commands.h"
-#include "lobby/rules/units.h"
+#include "lobby/progression/enhancing.h"
+#include "lobby/progression/fusing.h"
+#include "lobby/progression/summoning.h"
 
 namespace kestrune::lobby {
-
-class GameTitle;
-class UnitScreen;
 
 /// Where units are summoned, enhanced, transcended, awakened and evolved.
 class Forge {
 public:
     explicit Forge(GameTitle& lobby);
 
-    void openSummon();
-    bool isSummonResultShown() const;
+    Enhancing& enhancing(UnitKind kind) { return kind == UnitKind::Servant ? servantEnhancing_ : artifactEnhancing_; }
+    Fusing& fusing(UnitKind kind) { return kind == UnitKind::Servant ? servantFusing_ : artifactFusing_; }
 
     /// A tag of a unit screen's dispatcher that the screen does not know.
     void onTag(UnitScreen& screen, UnitTag tag);
-    /// One of the pages with two picks has come up.
-    void pageOpened(UnitScreen& screen);
-    /// The choose button on such a page.
-    void pick(UnitScreen& screen);
-    bool isEnhancing(UnitKind kind) const;
-    /// The two cool-downs of the summon page and their marks, which the clock counts down in the profile.
-    void showSummonTimes();
+    /// Shows anew what is picked from that inventory.
+    void refresh(UnitKind kind);
+
+    bool isSummonResultShown() const { return summoning.summonResultLayer.isShown(); }
+
+    Summoning summoning;
 
 private:
+    /// The summon page sends these through the servants' dispatcher.
+    void onSummonTag(UnitTag tag);
+
     GameTitle& lobby_;
+    Enhancing servantEnhancing_;
+    Enhancing artifactEnhancing_;
+    Fusing servantFusing_;
+    Fusing artifactFusing_;
 };
 
 }  // namespace kestrune::lobby

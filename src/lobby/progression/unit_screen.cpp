@@ -16,12 +16,6 @@ using enum UnitTag;
 /// Events count the levels of units from grade B up, and the step to this one.
 constexpr int kCountedLevel = 30;
 
-/// The tag's place in the row of `count` that begins with `first`, if it is one of them.
-std::optional<int> placeIn(UnitTag tag, UnitTag first, int count) {
-    if (tag < first || tag >= tagAt(first, count)) return {};
-    return placeOf(tag, first);
-}
-
 }  // namespace
 
 UnitScreen::UnitScreen(GameTitle& lobby, UnitKind kind)
@@ -71,7 +65,7 @@ void UnitScreen::opened() {
 void UnitScreen::openPage(UnitPage page) {
     playEffect(sfx::kConfirm);
     panel.showPage(page);
-    if (page != UnitPage::Party) lobby_.forge->pageOpened(*this);
+    if (page != UnitPage::Party) lobby_.forge->fusing(traits.kind).clearPicks();
 }
 
 void UnitScreen::saveAndRefresh() {
@@ -91,6 +85,7 @@ void UnitScreen::refresh() {
         const int position = positionOf(place);
         panel.partyPage->show(place, inventory.unitAt(position), isOpen(position), lobby_.wallet.DataGetGold());
     }
+    lobby_.forge->refresh(traits.kind);
 }
 
 void UnitScreen::select(int slot) {
@@ -110,7 +105,7 @@ void UnitScreen::touchCell(int slot) {
 }
 
 void UnitScreen::chooseMember(int member) {
-    if (lobby_.forge->isEnhancing(traits.kind)) return;
+    if (lobby_.forge->enhancing(traits.kind).isOpen()) return;
     playEffect(sfx::kConfirm);
     member_ = member;
     refresh();
@@ -119,7 +114,7 @@ void UnitScreen::chooseMember(int member) {
 void UnitScreen::choose() {
     if (isDeaf() || lobby_.forge->isSummonResultShown() || !selected().fights()) return;
     if (panel.shownPage() == UnitPage::Party) return joinParty();
-    lobby_.forge->pick(*this);
+    lobby_.forge->fusing(traits.kind).pickSelected();
 }
 
 void UnitScreen::joinParty() {

@@ -6,7 +6,6 @@
 namespace kestrune::lobby {
 namespace {
 
-constexpr int kLastGradedId = 300;
 constexpr int kLastDismantledId = 199;
 /// Above this the steps of grade S are twice as steep.
 constexpr int kLastGentleEnhanceLevel = 30;
@@ -20,10 +19,6 @@ struct GradeRow {
 
 constexpr GradeRow kGrades[] = {
     {10, 100, 50'000, 1}, {30, 500, 200'000, 3}, {50, 2000, 800'000, 9}, {100, 5000, 3'200'000, 27}};
-
-bool hasGrade(const Unit& unit) {
-    return !unit.empty() && unit.id <= kLastGradedId;
-}
 
 }  // namespace
 

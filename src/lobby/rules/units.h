@@ -15,6 +15,12 @@ namespace kestrune::lobby {
 
 enum class UnitKind { Servant, Artifact };
 
+inline constexpr int kLastGradedId = 300;
+
+constexpr bool hasGrade(const Unit& unit) {
+    return !unit.empty() && unit.id <= kLastGradedId;
+}
+
 constexpr int unitLevelCap(int star) {
     return star * 30 + 30;
 }

@@ -205,7 +205,7 @@ void perform(GameTitle& lobby, MenuTag tag) {
         case CloseGoddessInfo: return lobby.heroes->showGoddessInfo(false);
         case OpenBlessings: return lobby.heroes->showBlessings(true);
         case CloseBlessings: return lobby.heroes->showBlessings(false);
-        case OpenSummon: return lobby.forge->openSummon();
+        case OpenSummon: return lobby.forge->summoning.open();
         case OpenWorldMap: return lobby.world->openWorldMap();
         case StartTraining: return startTraining(lobby);
         case OpenMissionFrame: return LayerInOutUpDownCallback(lobby.screens.missionLayer, Popup::In);

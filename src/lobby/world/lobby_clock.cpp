@@ -171,7 +171,7 @@ void LobbyClock::showTimes() {
     const int daysLeftInWeek = knowsTime() ? kDaysPerWeek - std::clamp(today_->weekDay, 0, kDaysPerWeek) : 0;
     lobby_.world->showTimes(countdown("MenuInfo45"));
     lobby_.events->showResetTimes(countdown("MenuInfo46"), countdown("MenuInfo47", daysLeftInWeek));
-    lobby_.forge->showSummonTimes();
+    lobby_.forge->summoning.refresh();
     lobby_.home->summonBadge->setVisible(isSummonWaiting(lobby_.profile));
     lobby_.showActionPoints();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "lobby/panels/result_layer.h"
+#include "lobby/panels/summon_commands.h"
+#include "lobby/panels/summon_page.h"
+
+namespace kestrune::lobby {
+
+class GameTitle;
+
+/// The summon page, and every way of paying for a summon.
+class Summoning {
+public:
+    explicit Summoning(GameTitle& lobby);
+    Summoning(const Summoning&) = delete;
+
+    void open();
+    void close();
+    void toggleOdds(int card);
+    void claim(const Mileage& mileage);
+    /// Shows the tickets, the gauges and the two waits as the profile holds them.
+    void refresh();
+
+    SummonPage page;
+    ResultLayer summonResultLayer;
+
+private:
+    void ServantBuy(SummonTag tag);
+    void offer(int card);
+    void buy(const SummonTerms& terms, Goods price);
+    void buySixNormal();
+    void watchVideo();
+    void take(const TimedSummon& summon);
+    /// Draws, stores and reveals. The caller has seen to the room and the payment.
+    void ServantBuyStart(SummonKind kind);
+    void advance(const Mileage& mileage);
+
+    // Each says in a toast when it does not hold.
+    bool requireRoom(SummonKind kind);
+    bool requireMileageRoom(const SummonTerms& terms);
+    bool requireReady(const TimedSummon& summon);
+
+    GameTitle& lobby_;
+};
+
+}  // namespace kestrune::lobby
