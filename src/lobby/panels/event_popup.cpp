@@ -1,8 +1,8 @@
 #include "lobby/panels/event_popup.h"
 
-#include "app/ui/widgets.h"
 #include "engine/core/numbers.h"
 #include "lobby/panels/menu_commands.h"
+#include "lobby/panels/widgets.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -27,22 +27,11 @@ std::string captionKey(std::size_t tab) {
     return numbered("eventMenu", static_cast<int>(tab) + 1);
 }
 
-void addFrame(Ui ui) {
-    backdrop(ui, 80, kPopupMiddle);
-    ui.image("Common_Titlebox.png", {496, 568});
-    ui.image("Common_Titlebox.png", {640, 568}).flipped();
-    for (const auto& [y, upright] : {std::pair{431, 1}, std::pair{225, -1}}) {
-        ui.image("Main_RankBg.png", {258, y}).scaled({1, upright});
-        ui.image("Main_RankBg.png", {878, y}).scaled({-1, upright});
-        ui.image("Main_RankBgCenter.png", {kPopupMiddle, y}).scaled({614, upright});
-    }
-}
-
 }  // namespace
 
 EventPopup::EventPopup(Ui ui) : eventNoticePopup(ui.layer().scaled(0)), texts_(ui.texts()) {
     ui = ui.in(eventNoticePopup);
-    addFrame(ui);
+    titledFrame(ui, kPopupMiddle, 568);
     ui.skeleton("CH_000b", {1050, 200}, 0.25f).playing("ST");
     closeButton(ui, {1091, 594}, {kEventCallback, EventTag::Close});
     for (int tab = 0; tab < kEventTabs; ++tab) addTab(ui, tab);

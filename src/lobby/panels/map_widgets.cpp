@@ -3,18 +3,12 @@
 #include <fmt/core.h>
 
 #include "app/ui/motions.h"
+#include "lobby/panels/widgets.h"
 
 namespace kestrune::lobby {
 
 void mapPopupFrame(Ui ui, float titleY, Command close) {
-    backdrop(ui, 80);
-    for (const auto& [y, upright] : {Vec2{431, 1}, Vec2{225, -1}}) {
-        ui.image("Main_RankBg.png", {kMiddle - 310, y}).scaled({1, upright});
-        ui.image("Main_RankBg.png", {kMiddle + 310, y}).scaled({-1, upright});
-        ui.image("Main_RankBgCenter.png", {kMiddle, y}).scaled({614, upright});
-    }
-    ui.image("Common_Titlebox.png", {kMiddle - 72, titleY});
-    ui.image("Common_Titlebox.png", {kMiddle + 72, titleY}).flipped();
+    titledFrame(ui, kMiddle, titleY);
     ui.image("Map_WhiteBar.png", {kMiddle, 211}).scaled({604, 1});
     closeButton(ui, {kMiddle + 278, 569}, close);
 }

@@ -7,7 +7,7 @@
 #include "lobby/panels/event_commands.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/reward_icons.h"
-#include "lobby/panels/servant_notice.h"
+#include "lobby/panels/unit_traits.h"
 #include "lobby/rules/calendar.h"
 
 namespace kestrune::lobby {
@@ -73,8 +73,7 @@ void QuestRow::show(const Quest& quest, int timer, bool counting) {
 
 void QuestRow::showServant(ServantId servant, bool atWork) {
     if (questServantSkeleton && atWork == atWork_) return;
-    if (!questServantSkeleton)
-        questServantSkeleton = &ui_.skeleton(servantSkeletonName(servant), {176, 15}).scaled(0.7f);
+    if (!questServantSkeleton) questServantSkeleton = &ui_.skeleton(servantSkeleton(servant), {176, 15}).scaled(0.7f);
     questServantSkeleton->playing(atWork ? "AK" : "ST");
     atWork_ = atWork;
 }

@@ -1,21 +1,16 @@
 #include "lobby/panels/servant_notice.h"
 
-#include <fmt/core.h>
-
 #include "app/ui/dimmed.h"
 #include "lobby/panels/reward_icons.h"
+#include "lobby/panels/unit_traits.h"
 
 namespace kestrune::lobby {
-
-std::string servantSkeletonName(ServantId servant) {
-    return fmt::format("SV_{:03}", servant);
-}
 
 Ui showServantNotice(Ui ui, ServantId servant, std::string_view textKey, float fontSize) {
     Dimmed& notice = ui.add<Dimmed>();
     notice._onDimmedTouchCallback = [](Dimmed& self, Vec2) { self.removeFromParent(); };
     ui = ui.in(notice._contentNode);
-    ui.skeleton(servantSkeletonName(servant), {260, 180}, 2).playing("MV");
+    ui.skeleton(servantSkeleton(servant), {260, 180}, 2).playing("MV");
     ui.image("Play_SpeechBubble.png", {605, 337});
     ui.label(textKey, fontSize, {619, 370}).aligned(Align::Centre).tinted(kYellow).fitted(360);
     return ui;

@@ -5,8 +5,6 @@
 
 namespace kestrune::lobby {
 
-std::string servantSkeletonName(ServantId servant);
-
 /// A servant says something over the dimmed screen, until any touch. Returns a pen for what else its bubble holds.
 Ui showServantNotice(Ui ui, ServantId servant, std::string_view textKey, float fontSize);
 

@@ -12,6 +12,17 @@ void dialogFrame(Ui ui, float y) {
     ui.image("Common_SelectBg.png", {kMiddle + 302, y}).flipped();
 }
 
+void titledFrame(Ui ui, float middle, float titleY) {
+    backdrop(ui, 80, middle);
+    for (const auto& [y, upright] : {Vec2{431, 1}, Vec2{225, -1}}) {
+        ui.image("Main_RankBg.png", {middle - 310, y}).scaled({1, upright});
+        ui.image("Main_RankBg.png", {middle + 310, y}).scaled({-1, upright});
+        ui.image("Main_RankBgCenter.png", {middle, y}).scaled({614, upright});
+    }
+    ui.image("Common_Titlebox.png", {middle - 72, titleY});
+    ui.image("Common_Titlebox.png", {middle + 72, titleY}).flipped();
+}
+
 bool levelLock(Ui ui, Button& button, int level, int neededLevel, Vec2 lockAt, Vec2 captionAt) {
     if (level >= neededLevel) return false;
     button.setEnabled(false);

@@ -10,6 +10,9 @@ namespace kestrune::lobby {
 /// The wide frame of the confirm dialog and the reward popup, centred at this height.
 void dialogFrame(Ui ui, float y);
 
+/// The dimmed screen and the frame of a large popup around `middle`, with the plate for a title at this height.
+void titledFrame(Ui ui, float middle, float titleY);
+
 /// Disables a button below an account level, and says so with a padlock and a caption. Returns whether it did.
 bool levelLock(Ui ui, Button& button, int level, int neededLevel, Vec2 lockAt, Vec2 captionAt);
 
