@@ -51,13 +51,14 @@ void Game::launch() {
     requests_.clear();
     // Apart from the list below, whose members GCC 12 destroys twice when one of them throws.
     KeyValueStore& opened = store();
-    app_ = std::make_unique<GameApplication>(Launch{.settings = {.dataFolder = options_.dataFolder},
-                                                    .store = opened,
-                                                    .clock = clock,
-                                                    .chance = chance_,
-                                                    .surroundings = surroundings,
-                                                    .openAudio = makeSilentAudio,
-                                                    .scenes = options_.scenes});
+    app_ = std::make_unique<GameApplication>(
+        Launch{.settings = {.dataFolder = options_.dataFolder, .server = options_.server},
+               .store = opened,
+               .clock = clock,
+               .chance = chance_,
+               .surroundings = surroundings,
+               .openAudio = makeSilentAudio,
+               .scenes = options_.scenes});
     step();
 }
 

@@ -19,6 +19,7 @@ public:
         bool showsWindow = false;
         bool printsLog = true;
         SceneMakers scenes = gameScenes();
+        std::string server;  ///< As the game's --server. A real server answers when it will, not on the next frame.
     };
 
     explicit Game(Options options);
