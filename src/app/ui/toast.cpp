@@ -19,10 +19,13 @@ Toast::Toast(Ui ui, float middle)
 
 void Toast::PopUpText(std::string text) {
     playEffect(sfx::kToast);
+    // The ending of an earlier toast must not cut this one short.
+    toastLayer.stopActions();
+    toastPanel.stopActions();
+    toastLabel.stopActions();
     toastLabel.setText(std::move(text));
     toastLabel.run(fadeThrough(kFadeSeconds, kStaySeconds));
     toastLayer.run(showFor(kStaySeconds + 2 * kFadeSeconds));
-    toastPanel.stopActions();
     toastPanel.run(fadeThrough(kFadeSeconds, kStaySeconds));
 }
 

@@ -7,13 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/time/actions.h"
 #include "lobby/online/shop.h"
+#include "lobby/rules/event_ladders.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/lobby_clock.h"
 #include "platform/platform.h"
 #include "platform/server/server_files.h"
 #include "profile/save_record.h"
 #include "profile/saved_game.h"
-#include "profile/stage_mode.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -30,12 +30,9 @@ constexpr long long hourOf(int stamp) {
 
 /// The running events were scaled to the player whom the restore has replaced.
 void rescaleEvents(ProfileStore& profile) {
-    constexpr int kLeastLevel = 15;
-    constexpr int kHighestDifficulty = 5;
-    const int level = std::max(profile.LoadData(key::kAccountLevel), kLeastLevel);
+    const auto [level, difficulty] =
+        eventScaleFor(profile.LoadData(key::kAccountLevel), profile.LoadData(key::kProgress));
     for (const auto scale : {flag::kEventGoddessLv1, flag::kEventGoddessLv2}) profile.set(scale, level);
-    const int difficulty = (std::max(profile.LoadData(key::kProgress), 1) - 1) / kFloorsPerDifficulty + 1;
-    if (difficulty > kHighestDifficulty) return;
     for (const auto scale : {flag::kEventDifficulty1, flag::kEventDifficulty2}) profile.set(scale, difficulty);
 }
 

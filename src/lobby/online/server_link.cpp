@@ -30,7 +30,7 @@ void ServerLink::getServentData(std::function<void()> confirmed) {
     if (!platform.games().isSignedIn()) platform.games().signIn();
     send(serverTimeRequest(platform, request_tag::kServerCheck), [this, confirmed](std::string_view reply) {
         gb_waitServer = false;
-        if (!parseJson(reply).ok) return logLine("parser failed");
+        if (const auto [root, ok] = parseJson(reply); !ok || !root.isObject()) return logLine("parser failed");
         // A lobby that has been left must not save its inventories over those of the next scene.
         if (lobby_.isOnStage()) confirmed();
     });

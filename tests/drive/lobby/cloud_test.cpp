@@ -232,8 +232,20 @@ TEST_F(CloudSave, NoFaultOfTheServerChangesTheProfileOrTheCopy) {
             EXPECT_TRUE(file != kDownload || passes("expect key LoadFailed"));
         }
     }
+    game.profile().add(key::kPlayTime, 1);
     save();
     EXPECT_TRUE(passes("until 1 key PopUpText72"));
+}
+
+TEST_F(CloudSave, OnlyAJsonObjectConfirmsASummon) {
+    int confirmed = 0;
+    for (const char* body : {"", "{\"TIME\":", "[1]", "500", "{}"}) {
+        EXPECT_EQ(confirmed, 0);
+        game.surroundings.cannedReplies = {{"serverTime.php", kHttpOk, body}};
+        lobby().server.getServentData([&] { ++confirmed; });
+        game.step();
+    }
+    EXPECT_EQ(confirmed, 1);
 }
 
 }  // namespace
