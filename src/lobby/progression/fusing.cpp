@@ -7,6 +7,7 @@
 #include "lobby/panels/reveals.h"
 #include "lobby/progression/unit_screen.h"
 #include "lobby/shell/game_title.h"
+#include "lobby/world/events.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -113,6 +114,7 @@ void Fusing::perform(Fusion fusion) {
     const auto [base, material] = std::exchange(picks_[rowOf(fusion)], {});
     const Unit outcome = fused(fusion, kind_, inventory[base], lobby_.app.chance);
     if (fusion == Fusion::Evolve) {
+        if (kind_ == UnitKind::Servant) lobby_.events->servantArrives(outcome.id);
         playEffect(sfx::kEvolve);
         revealEvolution(evolveResultLayer, kind_, inventory[base].id, inventory[material].id, outcome.id);
     } else {

@@ -7,6 +7,7 @@
 #include "lobby/panels/reveals.h"
 #include "lobby/progression/units.h"
 #include "lobby/shell/game_title.h"
+#include "lobby/world/events.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -15,6 +16,7 @@ void store(GameTitle& lobby, const Draw& draw) {
     switch (draw.prize) {
         case Prize::Servant:
             logLine("Get_servantNum = {}", draw.id);
+            lobby.events->servantArrives(draw.id);
             lobby.party.servants.add(draw.id);
             return;
         case Prize::Artifact: lobby.party.artifacts.add(draw.id); return;

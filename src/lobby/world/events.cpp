@@ -58,6 +58,10 @@ void Events::servantsChanged() {
     quests_->refresh();
 }
 
+void Events::servantArrives(int id) {
+    quests_->expect(id);
+}
+
 bool Events::areQuestsOpen() const {
     return quests_->isShown();
 }

@@ -24,6 +24,8 @@ public:
     void showQuests(bool shown);
     /// The quests follow the servants that are owned.
     void servantsChanged();
+    /// Just before a summoned or evolved servant enters the inventory.
+    void servantArrives(int id);
     bool areQuestsOpen() const;
     bool isEventPopupOpen() const;
     void EventCallback(EventTag tag);

@@ -30,6 +30,13 @@ void Quests::setShown(bool shown) {
     refresh();
 }
 
+void Quests::expect(ServantId newcomer) {
+    for (int place = 0; const Quest& quest : board()) {
+        if (quest.servant == newcomer && !quest.open) lobby_.profile.SaveData(key::kQuestTime, kQuestIdle, place);
+        ++place;
+    }
+}
+
 bool Quests::isCounting() const {
     return lobby_.clock && lobby_.clock->knowsTime();
 }

@@ -16,6 +16,8 @@ public:
 
     void QuestCallback(QuestTag tag);
     void setShown(bool shown);
+    /// A quest that this servant is about to open starts idle, whatever its timer held.
+    void expect(ServantId newcomer);
     bool isShown() const { return panel_.questLayer.isVisible(); }
     void refresh() { show(loadTimers()); }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "drive/played_game.h"
+#include "lobby/progression/units.h"
+#include "lobby/shell/game_title.h"
+#include "profile/first_profile.h"
+
+namespace kestrune::lobby {
+
+/// The lobby of a new profile that has heard the story and learnt every lesson.
+class PlayedLobby : public testing::Test, public drive::PlayedGame {
+protected:
+    PlayedLobby() : PlayedGame(lobbyFirst()) {
+        ProfileStore profile = game.profile();
+        writeFirstProfile(profile);
+        profile.set(flag::kStory, 200);
+        profile.set(flag::kTutorial, 99);
+        profile.set(flag::kReview, 5);
+        profile.SaveData(key::kAccountLevel, 40);
+        game.launch();
+        game.wait(3);
+    }
+
+    GameTitle& lobby() { return dynamic_cast<GameTitle&>(*game.scene()); }
+
+    void expectStoredAsShown(const UnitInventory& live) {
+        const UnitInventory stored(game.profile(), live.traits());
+        for (int slot = 1; slot <= kInventorySlots; ++slot) ASSERT_EQ(stored[slot], live[slot]) << slot;
+        for (int position = 0; position < live.traits().positionCount; ++position) {
+            ASSERT_EQ(stored.slotAt(position), live.slotAt(position));
+            ASSERT_TRUE(stored.slotAt(position) == kNoSlot || stored.unitAt(position).partyMark == position + 1);
+        }
+    }
+
+private:
+    static SceneMakers lobbyFirst() {
+        SceneMakers scenes = gameScenes();
+        scenes.start = scenes.lobby;
+        return scenes;
+    }
+};
+
+}  // namespace kestrune::lobby
