@@ -4,17 +4,12 @@
 #include "app/sound/sounds.h"
 #include "app/start/logo.h"
 #include "app/ui/motions.h"
+#include "app/version.h"
 #include "engine/core/log.h"
 #include "platform/platform.h"
 #include "profile/profile_store.h"
 
 namespace kestrune {
-namespace {
-
-constexpr int gi_localVersion = 10303;
-constexpr const char* kVersionText = "Ver.1.3.3";
-
-}  // namespace
 
 void Logo::TitleStart() {
     if (profile.get(flag::kSignedIn) == 1) app.platform.games().signIn();

@@ -6,7 +6,7 @@
 #include "app/server/save_status.h"
 #include "engine/core/log.h"
 #include "engine/time/actions.h"
-#include "lobby/online/shop.h"
+#include "lobby/online/options.h"
 #include "lobby/rules/event_ladders.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/lobby_clock.h"
@@ -94,7 +94,7 @@ void Cloud::uploadIfAhead(const SaveStatus& status) {
 
 void Cloud::showSaveTime(const SaveStatus& status) {
     const int now = lobby_.clock->gi_thisTime();
-    lobby_.shop->showLoadStatus(
+    lobby_.options->showLoadStatus(
         formatText(lobby_.text(Message::ServerCopyFrom),
                    {dateOf(status.saveTime), hourOf(status.saveTime), dateOf(now), hourOf(now)}));
 }
@@ -153,7 +153,7 @@ void Cloud::restore(const HttpResponse& response) {
 
 bool Cloud::identify() {
     GamesService& games = lobby_.app.platform.games();
-    lobby_.shop->showAccount(games.isSignedIn() ? "ID:" + gs_userId() : lobby_.texts["OptionInfo1"]);
+    lobby_.options->showAccount();
     if (!games.isSignedIn()) games.signIn();
     return games.isSignedIn();
 }

@@ -1,31 +1,33 @@
 #pragma once
 
-#include "platform/games_listener.h"
+#include "lobby/panels/shop_commands.h"
+#include "lobby/panels/shop_panel.h"
+#include "lobby/rules/message.h"
+#include "lobby/rules/prev_buy_kind.h"
 
 namespace kestrune::lobby {
 
 class GameTitle;
+struct Trade;
 
-/// The shop, the options and the rankings.
-class Shop final : public GamesListener {
+/// Sells for the game's own currencies.
+class Shop {
 public:
     explicit Shop(GameTitle& lobby);
 
+    void ShopCallback(ShopTag tag);
+
     /// On its first tab, inside `missionLayer`, which the menu slides.
     void showShop();
-    void hideShop();
-    void showOptions(bool shown);
-    bool areOptionsOpen() const;
-    /// The account label of the options.
-    void showAccount(std::string text);
-    /// The status label of the load popup, once that has been built.
-    void showLoadStatus(std::string text);
-    void showRankings(bool shown);
-    /// 0..3: total, stage, stars, time.
-    void showLeaderboard(int board);
+    void hideShop() { panel_.shopLayer.hide(); }
+    bool isOpen() const { return panel_.shopLayer.isVisible(); }
 
 private:
+    void turnTo(ShopPage page);
+    void offer(Message title, PrevBuyKind code, const Trade& trade);
+
     GameTitle& lobby_;
+    ShopPanel panel_;
 };
 
 }  // namespace kestrune::lobby

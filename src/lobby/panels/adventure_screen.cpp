@@ -50,7 +50,7 @@ void AdventureScreen::addRankBar(Ui ui) {
     ui.label("MenuInfo10", 14, {kMiddle - 10, 573}).tinted(kYellow);
     ui.label("MenuInfo18", 12, {kMiddle - 55, 540});
     adventureRankLabel = &ui.literal("-", 20, {kMiddle + 80, 573});
-    ui.literal("500", 12, {kMiddle + 30, 540});
+    totalScoreLabel = &ui.label(12, {kMiddle + 30, 540});
 }
 
 void AdventureScreen::addControls(Ui ui) {

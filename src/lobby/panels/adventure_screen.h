@@ -23,6 +23,7 @@ public:
 
     Layer& adventureLayer;
     Label* adventureRankLabel;
+    Label* totalScoreLabel;
 
 private:
     void addCaption(Ui ui);

@@ -1,5 +1,6 @@
 #include "lobby/panels/widgets.h"
 
+#include "app/ui/touch_shield.h"
 #include "profile/amounts.h"
 
 namespace kestrune::lobby {
@@ -12,15 +13,29 @@ void dialogFrame(Ui ui, float y) {
     ui.image("Common_SelectBg.png", {kMiddle + 302, y}).flipped();
 }
 
-void titledFrame(Ui ui, float middle, float titleY) {
+Layer& modalLayer(Ui ui) {
+    Layer& layer = ui.layer().hidden();
+    ui.in(layer).z(0).add<TouchShield>();
+    return layer;
+}
+
+void tallFrame(Ui ui, float middle, float halfWidth) {
     backdrop(ui, 80, middle);
     for (const auto& [y, upright] : {Vec2{431, 1}, Vec2{225, -1}}) {
-        ui.image("Main_RankBg.png", {middle - 310, y}).scaled({1, upright});
-        ui.image("Main_RankBg.png", {middle + 310, y}).scaled({-1, upright});
-        ui.image("Main_RankBgCenter.png", {middle, y}).scaled({614, upright});
+        ui.image("Main_RankBg.png", {middle - halfWidth, y}).scaled({1, upright});
+        ui.image("Main_RankBg.png", {middle + halfWidth, y}).scaled({-1, upright});
+        ui.image("Main_RankBgCenter.png", {middle, y}).scaled({2 * halfWidth - 6, upright});
     }
-    ui.image("Common_Titlebox.png", {middle - 72, titleY});
-    ui.image("Common_Titlebox.png", {middle + 72, titleY}).flipped();
+}
+
+void titlePlate(Ui ui, Vec2 at) {
+    ui.image("Common_Titlebox.png", at - Vec2{72, 0});
+    ui.image("Common_Titlebox.png", at + Vec2{72, 0}).flipped();
+}
+
+void titledFrame(Ui ui, float middle, float titleY) {
+    tallFrame(ui, middle, 310);
+    titlePlate(ui, {middle, titleY});
 }
 
 bool levelLock(Ui ui, Button& button, int level, int neededLevel, Vec2 lockAt, Vec2 captionAt) {

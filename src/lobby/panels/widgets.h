@@ -10,7 +10,13 @@ namespace kestrune::lobby {
 /// The wide frame of the confirm dialog and the reward popup, centred at this height.
 void dialogFrame(Ui ui, float y);
 
-/// The dimmed screen and the frame of a large popup around `middle`, with the plate for a title at this height.
+/// A popup's layer, hidden at first. While it shows, nothing beneath it can be touched.
+Layer& modalLayer(Ui ui);
+
+/// The dimmed screen and the frame of a large popup around `middle`.
+void tallFrame(Ui ui, float middle, float halfWidth);
+void titlePlate(Ui ui, Vec2 at);
+/// Both together, at the usual width.
 void titledFrame(Ui ui, float middle, float titleY);
 
 /// Disables a button below an account level, and says so with a padlock and a caption. Returns whether it did.

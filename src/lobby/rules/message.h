@@ -32,6 +32,7 @@ enum class Message {
     LevelAtCap = 38,
     AskGoddessBlessing = 39,
     AskUnlockHero = 40,
+    AskBuyGoods = 40,
     HighestHeroTier = 44,
     StarNeedsLevel = 45,
     CouponAlreadyUsed = 47,

@@ -9,5 +9,6 @@ inline constexpr int kTraining = 6;
 inline constexpr int kQuests = 9;
 inline constexpr int kShop = 11;
 inline constexpr int kWorldMap = 12;
+inline constexpr int kShopGoods = 17;
 
 }  // namespace kestrune::lobby::unlock_level

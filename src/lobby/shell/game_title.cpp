@@ -7,6 +7,8 @@
 #include "engine/time/actions.h"
 #include "lobby/guide/guide.h"
 #include "lobby/online/cloud.h"
+#include "lobby/online/options.h"
+#include "lobby/online/rankings.h"
 #include "lobby/online/shop.h"
 #include "lobby/panels/home_screen.h"
 #include "lobby/panels/loading_screen.h"

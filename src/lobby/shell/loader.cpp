@@ -8,6 +8,8 @@
 #include "engine/time/actions.h"
 #include "lobby/guide/guide.h"
 #include "lobby/online/cloud.h"
+#include "lobby/online/options.h"
+#include "lobby/online/rankings.h"
 #include "lobby/online/shop.h"
 #include "lobby/panels/background.h"
 #include "lobby/panels/home_screen.h"
@@ -74,8 +76,10 @@ void GameTitle::loadImages1() {
 
 void GameTitle::loadImages2() {
     shop = std::make_unique<Shop>(*this);
+    options = std::make_unique<Options>(*this);
     events = std::make_unique<Events>(*this);
     world = std::make_unique<World>(*this);
+    rankings = std::make_unique<Rankings>(*this);
     thenLoad(3, &GameTitle::loadImages3);
 }
 

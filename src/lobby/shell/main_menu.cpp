@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "lobby/guide/guide.h"
+#include "lobby/online/options.h"
+#include "lobby/online/rankings.h"
 #include "lobby/online/shop.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/popup_motions.h"
@@ -81,7 +83,7 @@ bool isCovered(const GameTitle& lobby, MenuTag tag) {
     switch (tag) {
         case OpenHeroes:
         case OpenServants:
-        case OpenArtifacts: return missionsOpen || lobby.shop->areOptionsOpen();
+        case OpenArtifacts: return missionsOpen || lobby.options->isOpen();
         case OpenQuests:
         case OpenMissions:
         case OpenOptions: return missionsOpen || lobby.inventory->isOpen();
@@ -146,7 +148,7 @@ bool leaveHome(GameTitle& lobby, MenuTag tag) {
         case OpenGoddess: lobby.heroes->showGoddess(true); break;
         case OpenAdventure: lobby.world->openAdventure(); break;
         case OpenQuests: lobby.events->showQuests(true); break;
-        case OpenOptions: lobby.shop->showOptions(true); break;
+        case OpenOptions: lobby.options->open(); break;
         case OpenProfile: lobby.profiles->turn(0); break;
         case FirstProfile:
         case SecondProfile:
@@ -169,7 +171,7 @@ bool comeHome(GameTitle& lobby, MenuTag tag) {
             lobby.events->showQuests(false);
             lobby.events->PushSet();
             break;
-        case CloseOptions: lobby.shop->showOptions(false); break;
+        case CloseOptions: lobby.options->close(); break;
         case CloseSpare: break;
         default: return false;
     }
@@ -210,12 +212,12 @@ void perform(GameTitle& lobby, MenuTag tag) {
         case StartTraining: return startTraining(lobby);
         case OpenMissionFrame: return LayerInOutUpDownCallback(lobby.screens.missionLayer, Popup::In);
 
-        case OpenRankings: return lobby.shop->showRankings(true);
-        case CloseRankings: return lobby.shop->showRankings(false);
+        case OpenRankings: return lobby.rankings->open();
+        case CloseRankings: return lobby.rankings->close();
         case TotalLeaderboard:
         case StageLeaderboard:
         case StarLeaderboard:
-        case TimeLeaderboard: return lobby.shop->showLeaderboard(placeOf(tag, TotalLeaderboard));
+        case TimeLeaderboard: return lobby.rankings->showLeaderboard(Board{placeOf(tag, TotalLeaderboard)});
 
         case RefillActionPoints: return lobby.offers.offerRefill();
         case OpenConfirm: return lobby.overlays->confirm.confirmLayer.show();

@@ -2,7 +2,7 @@
 
 #include "app/ui/inventory_popup.h"
 #include "lobby/guide/guide.h"
-#include "lobby/online/shop.h"
+#include "lobby/online/rankings.h"
 #include "lobby/panels/servant_notice.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/events.h"
@@ -63,7 +63,7 @@ void GameTitle::joinServices() {
     GamesService& games = platform.games();
     platform.firstVideoNetwork().setListener(&videos);
     platform.secondVideoNetwork().setListener(&videos);
-    games.setListener(shop.get());
+    games.setListener(rankings.get());
     if (gb_guestMode()) return;
     if (!games.isSignedIn()) games.signIn();
     platform.analytics().setUserId(games.isSignedIn() ? games.playerId() : "not_ID");

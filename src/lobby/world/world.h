@@ -19,6 +19,7 @@ public:
     void MapOpen_Ad() { adventure.MapOpen_Ad(); }
     void showKeys(const std::string& count) { dungeons.map.keyCountLabel->setText(count); }
     void showTotalRank(const std::string& rank) { adventure.screen.adventureRankLabel->setText(rank); }
+    void showTotalScore(int score) { adventure.screen.totalScoreLabel->setText(std::to_string(score)); }
 
     void showTimes(const std::string& untilReset);
     /// The daily reset of the training and the dungeons.

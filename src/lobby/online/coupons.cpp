@@ -1,0 +1,121 @@
+#include "lobby/online/coupons.h"
+
+#include "app/sound/sounds.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "lobby/online/cloud.h"
+#include "lobby/rules/coupon_family.h"
+#include "lobby/shell/game_title.h"
+#include "platform/platform.h"
+#include "platform/server/server_files.h"
+
+namespace kestrune::lobby {
+namespace {
+
+constexpr std::size_t kLongestCode = 999;
+
+bool isRedeemed(const ProfileStore& profile, const CouponFamily& family) {
+    return profile.LoadData(key::kCouponUsed, family.index) != 0;
+}
+
+std::string reportedName(const GameTitle& lobby) {
+    if (lobby.gb_guestMode()) return "Guest_ID";
+    const GamesService& games = lobby.app.platform.games();
+    return games.isSignedIn() ? games.playerId() : "not_ID";
+}
+
+}  // namespace
+
+void Coupons::open() {
+    if (!popup_) popup_.emplace(ui_);
+    popup_->couponPopup.show();
+}
+
+void Coupons::press(CouponTag tag) {
+    using enum CouponTag;
+    if ((tag >= FirstKey && tag <= LastClicking) || tag == Close) playEffect(sfx::kClose);
+    if (tag >= FirstKey && tag < Delete) {
+        if (s_cupon.size() < kLongestCode) s_cupon += kCouponKeys[placeOf(tag, FirstKey)];
+    } else if (tag == Delete) {
+        if (!s_cupon.empty()) s_cupon.pop_back();
+    } else if (tag == Send) {
+        send();
+    } else {
+        s_cupon.clear();
+    }
+    if (tag == Close) popup_->couponPopup.hide();
+    popup_->codeLabel->setText(s_cupon);
+}
+
+void Coupons::send() {
+    if (waiting_) return;
+    playEffect(sfx::kConfirm);
+    if (const CouponFamily* family = couponFamilyOf(s_cupon)) {
+        isRedeemed(lobby_.profile, *family) ? lobby_.toast(Message::CouponAlreadyUsed) : getCouponData();
+    }
+    logLine("s_cupon = {} | s_cupon.length() = {}", s_cupon, s_cupon.size());
+    s_cupon.clear();
+}
+
+void Coupons::getCouponData() {
+    const bool sent = ask(server_file::kCouponLookupStem, s_cupon, {{"ID", s_cupon}}, request_tag::kCouponLookup,
+                          [this](const HttpResponse& response) { onLookedUp(response); });
+    if (!sent) lobby_.toast(Message::CouponMalformed);
+}
+
+void Coupons::onLookedUp(const HttpResponse& response) {
+    const ParsedJson reply = parseJson(response.body);
+    const Json::Value& useCount = jsonMember(reply.root, "USEOK");
+    if (!response.succeeded || !reply.ok || !isNumberOrAbsent(useCount)) {
+        logLine("parser failed");
+        return lobby_.toast(Message::CouponUnknown);
+    }
+    gs_couponReply = jsonText(jsonMember(reply.root, "COUPON"));
+    gi_couponUseOk = jsonInt(useCount);
+    logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
+    setCouponData(gs_couponReply, clampToInt(gi_couponUseOk + 1.0));
+}
+
+void Coupons::setCouponData(const std::string& code, int useok) {
+    const Query query{{"COUPON", code}, {"USEOK", std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
+    // The lookup has decided, so a report that fails costs the player nothing.
+    const bool sent =
+        ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [this](const HttpResponse&) {
+            logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
+            grant();
+            logLine("coupon OK!!!!!!!!!");
+        });
+    if (!sent) lobby_.toast(Message::CouponNotUsable);
+}
+
+bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
+                  HttpClient::Callback branch) {
+    const auto partner = couponPartnerOf(code);
+    if (!partner) return false;
+    if (!partner->logText.empty()) logLine("{}", partner->logText);
+    waiting_ = true;
+    lobby_.server.exchange(
+        queryRequest(lobby_.app.platform, fmt::format("{}{}.php", fileStem, partner->word), query, tag),
+        [this, branch = std::move(branch)](const HttpResponse& response) {
+            waiting_ = false;
+            branch(response);
+        });
+    return true;
+}
+
+void Coupons::grant() {
+    if (gi_couponUseOk < 0) return;
+    if (gi_couponUseOk == 0) {
+        playEffect(sfx::kConfirm);
+        if (gs_couponReply.size() != kCouponLength) return;
+    }
+    const CouponFamily* family = couponFamilyOf(gs_couponReply);
+    if (!family || !family->paysAt(gi_couponUseOk)) return lobby_.toast(Message::CouponNotUsable);
+    // The server may have answered with another code than the one that was tested at the send.
+    if (isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
+    lobby_.profile.SaveData(key::kCouponUsed, 1, family->index);
+    lobby_.treasury.grant(family->grant);
+    if (!family->personal && !lobby_.gb_guestMode()) lobby_.cloud->isGameCenter();
+}
+
+}  // namespace kestrune::lobby

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/server/requests.h"
+#include "lobby/panels/coupon_popup.h"
+#include "lobby/panels/option_commands.h"
+
+namespace kestrune::lobby {
+
+class GameTitle;
+
+/// A code is typed, looked up on the server, reported as used, and then paid.
+class Coupons {
+public:
+    /// The keyboard is built with `ui` when it is first opened.
+    Coupons(GameTitle& lobby, Ui ui) : lobby_(lobby), ui_(ui) {}
+
+    void open();
+    /// Also while the options around it are hidden.
+    bool isOpen() const { return popup_ && popup_->couponPopup.isVisible(); }
+    void press(CouponTag tag);
+
+private:
+    void send();
+    void getCouponData();
+    void onLookedUp(const HttpResponse& response);
+    void setCouponData(const std::string& code, int useok);
+    /// Returns false, sending nothing, for a code that no partner gave out.
+    bool ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
+             HttpClient::Callback branch);
+    void grant();
+
+    GameTitle& lobby_;
+    Ui ui_;
+    std::optional<CouponPopup> popup_;
+    std::string s_cupon;  ///< As typed so far.
+    bool waiting_ = false;
+    // What the lookup answered.
+    std::string gs_couponReply;
+    int gi_couponUseOk = 0;
+};
+
+}  // namespace kestrune::lobby

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "lobby/online/coupons.h"
+#include "lobby/panels/option_popups.h"
+#include "lobby/panels/options_panel.h"
+
+namespace kestrune::lobby {
+
+/// Sound, language, the account and its saved game, coupons and support.
+class Options {
+public:
+    explicit Options(GameTitle& lobby);
+
+    void OptionCallback(OptionTag tag);
+
+    void open();
+    void close() { panel_.optionsLayer.hide(); }
+
+    bool isOpen() const { return panel_.optionsLayer.isVisible(); }
+    bool isContactOpen() const { return contactPopup.isVisible(); }
+    bool isCouponOpen() const { return coupons_.isOpen(); }
+    bool isSaveOpen() const { return savePopup_.isVisible(); }
+    bool isLoadOpen() const { return loadPopup_ && loadPopup_->layer.isVisible(); }
+
+    /// Shows the player's id, or that nobody is signed in.
+    void showAccount();
+    /// The status label of the load popup, once that has been built.
+    void showLoadStatus(std::string text);
+
+private:
+    /// Makes the sound and the switches follow the stored choices.
+    void applySwitches();
+    void switchMusic(bool on);
+    void switchEffects(bool on);
+    void chooseLanguage(int language);
+    void openLoad();
+    void signIn();
+    void showAchievements();
+    void showContact(bool shown);
+    void writeToSupport();
+
+    GameTitle& lobby_;
+    OptionsPanel panel_;
+    Layer& contactPopup;
+    Layer& savePopup_;
+    std::optional<LoadPopup> loadPopup_;
+    Coupons coupons_;
+};
+
+}  // namespace kestrune::lobby

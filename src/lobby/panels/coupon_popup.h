@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/ui/ui.h"
+
+namespace kestrune::lobby {
+
+/// The keyboard on which a coupon's code is typed. It is hidden at first.
+struct CouponPopup {
+    explicit CouponPopup(Ui ui);
+
+    Layer& couponPopup;
+    Label* codeLabel;
+};
+
+}  // namespace kestrune::lobby
