@@ -5,27 +5,13 @@
 #include <set>
 
 #include "battle/scene/game_scene2.h"
-#include "drive/game/game.h"
-#include "lobby/progression/units.h"
-#include "lobby/shell/game_title.h"
-#include "profile/first_profile.h"
-#include "support/temporary_folder.h"
+#include "support/played_lobby.h"
 
 namespace kestrune::lobby {
 namespace {
 
-class UnitScreenTest : public testing::TestWithParam<UnitKind> {
+class UnitScreenTest : public PlayedLobby, public testing::WithParamInterface<UnitKind> {
 protected:
-    void SetUp() override {
-        ProfileStore profile = game.profile();
-        writeFirstProfile(profile);
-        profile.set(flag::kStory, 200);
-        profile.set(flag::kTutorial, 99);
-        game.launch();
-        game.wait(3);
-    }
-
-    GameTitle& lobby() { return dynamic_cast<GameTitle&>(*game.scene()); }
     UnitScreen& screen() { return (*lobby().units)[GetParam()]; }
     int roll(int bound) { return game.inputChance.below(bound); }
 
@@ -48,25 +34,6 @@ protected:
         };
         game.send(commands[roll(std::size(commands))]);
     }
-
-    void expectStoredAsShown() {
-        const UnitInventory& live = screen().inventory;
-        const UnitInventory stored(game.profile(), live.traits());
-        for (int slot = 1; slot <= kInventorySlots; ++slot) ASSERT_EQ(stored[slot], live[slot]) << slot;
-        for (int position = 0; position < live.traits().positionCount; ++position) {
-            ASSERT_EQ(stored.slotAt(position), live.slotAt(position));
-            ASSERT_TRUE(stored.slotAt(position) == kNoSlot || stored.unitAt(position).partyMark == position + 1);
-        }
-    }
-
-    static SceneMakers lobbyFirst() {
-        SceneMakers scenes = gameScenes();
-        scenes.start = scenes.lobby;
-        return scenes;
-    }
-
-    TemporaryFolder folder;
-    drive::Game game{{.dataFolder = folder.path(), .printsLog = false, .scenes = lobbyFirst()}};
 };
 
 TEST_P(UnitScreenTest, RandomActionsLoseNoProtectedUnitOverdrawNothingAndAreSavedAtOnce) {
@@ -85,7 +52,7 @@ TEST_P(UnitScreenTest, RandomActionsLoseNoProtectedUnitOverdrawNothingAndAreSave
         actAtRandom();
         for (const UnitRef unit : guarded) ASSERT_FALSE(inventory[unit].empty()) << step;
         for (const Goods& goods : funds) ASSERT_GE(lobby().treasury.balance(goods.kind), 0) << step;
-        expectStoredAsShown();
+        expectStoredAsShown(inventory);
     }
     EXPECT_GT(inventory.emptySlots(), 40) << "nothing was dismantled";
     EXPECT_LT(lobby().wallet.DataGetGold(), 30'000) << "too few levels were bought";
@@ -100,7 +67,7 @@ TEST_P(UnitScreenTest, EnchantItemsArriveAllOrNotAtAll) {
     EXPECT_EQ(inventory.emptySlots(), 2);
     EXPECT_TRUE(lobby().treasury.grant({{item, 2}}));
     EXPECT_EQ(inventory[2], (Unit{.id = 1002, .level = 1}));
-    expectStoredAsShown();
+    expectStoredAsShown(inventory);
 }
 
 TEST_P(UnitScreenTest, TheNextBattleFightsWithTheUnitThatWasRaised) {

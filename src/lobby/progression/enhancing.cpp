@@ -123,6 +123,8 @@ void Enhancing::enhance() {
     const int levels = after.enhanceLevel - before.enhanceLevel;
     inventory.put(inventory.slotOf(target_), after);
     logLine("LvUpNum = {}", levels);
+    logLine("ServantUpExp = {}, serventUpExpMAX = {}, sumExp_in = {:f}", after.enhanceExp,
+            UpExpMax(after.grade(), after.enhanceLevel), enhancePercent(after));
     if (after.grade() >= UnitGrade::B) lobby_.count(traits_.fedDeed, feed.count);
     if (after.enhanceLevel == kCountedEnhanceLevel) lobby_.count(traits_.enhanceLevel30Deed);
     screen_.saveAndRefresh();

@@ -115,6 +115,7 @@ void Fusing::perform(Fusion fusion) {
     const Unit outcome = fused(fusion, kind_, inventory[base], lobby_.app.chance);
     if (fusion == Fusion::Evolve) {
         if (kind_ == UnitKind::Servant) lobby_.events->servantArrives(outcome.id);
+        logLine("Servant_num = {} , Servant_num2 = {}", inventory[base].id, inventory[material].id);
         playEffect(sfx::kEvolve);
         revealEvolution(evolveResultLayer, kind_, inventory[base].id, inventory[material].id, outcome.id);
     } else {

@@ -39,6 +39,7 @@ void Summoning::open() {
         LayerInOutCallback(page.summonPopup, Popup::In);
         lobby_.screens.hideHome();
     }
+    for (int card = 0; card < kSummonCards; ++card) logLine("TicketNum = {}", lobby_.treasury.balance(ticket(card)));
     refresh();
 }
 
