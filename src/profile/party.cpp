@@ -20,6 +20,12 @@ Knight loadKnight(const ProfileStore& store, KnightKind kind) {
     };
 }
 
+std::array<Knight, kKnightKinds> loadAllKnights(const ProfileStore& store) {
+    std::array<Knight, kKnightKinds> knights;
+    std::ranges::transform(kAllKnights, knights.begin(), [&](KnightKind kind) { return loadKnight(store, kind); });
+    return knights;
+}
+
 Blessings loadBlessings(const ProfileStore& store) {
     const auto load = [&](auto& levels, key::Name name) {
         for (int index = 0; int& level : levels) level = store.LoadData(name, index++);

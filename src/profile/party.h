@@ -9,6 +9,7 @@ namespace kestrune {
 
 /// A hero as stored, with its star and tier brought into their ranges.
 Knight loadKnight(const ProfileStore& store, KnightKind kind);
+std::array<Knight, kKnightKinds> loadAllKnights(const ProfileStore& store);
 Blessings loadBlessings(const ProfileStore& store);
 
 /// A copy of all that decides how the party fights.

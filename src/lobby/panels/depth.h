@@ -10,6 +10,7 @@ inline constexpr int kPopup = 10;  ///< Also the world map, the result layers an
 inline constexpr int kMissions = 11;
 inline constexpr int kNotice = 12;
 inline constexpr int kInventory = 13;
+inline constexpr int kHelp = 17;
 inline constexpr int kDialog = 18;
 inline constexpr int kToast = 19;  ///< Also the loading screen, the summon result and the tutorial's overlays.
 inline constexpr int kPointer = 20;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/command.h"
 
 namespace kestrune::lobby {
@@ -76,6 +78,13 @@ constexpr Tag tagAt(Tag first, int place) {
 template <class Tag>
 constexpr int placeOf(Tag tag, Tag first) {
     return static_cast<int>(tag) - static_cast<int>(first);
+}
+
+/// The same, if the tag is one of the row's `count`.
+template <class Tag>
+constexpr std::optional<int> placeIn(Tag tag, Tag first, int count) {
+    if (tag < first || tag >= tagAt(first, count)) return {};
+    return placeOf(tag, first);
 }
 
 }  // namespace kestrune::lobby

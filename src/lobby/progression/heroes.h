@@ -2,26 +2,46 @@
 
 #include <string>
 
-namespace kestrune::lobby {
+#include "lobby/panels/knight_commands.h"
+#include "lobby/progression/blessing_shrine.h"
+#include "lobby/progression/hero_roster.h"
+#include "lobby/progression/hero_training.h"
 
-class GameTitle;
+namespace kestrune::lobby {
 
 /// The hero screen, the party of heroes, the goddess and the blessings.
 class Heroes {
 public:
     explicit Heroes(GameTitle& lobby);
 
+    void KnightCallback(KnightTag tag);
+
     /// The slot 0..2 for which the hero screen is about to open.
     void choosePartySlot(int slot);
     void screenClosed();
     void showGoddess(bool shown);
-    void showGoddessInfo(bool shown);
-    void showGoddessFigures(const std::string& figures);
+    void showGoddessInfo(bool shown) { shrine.goddess.goddessInfoBox->setVisible(shown); }
+    void showGoddessFigures(const std::string& figures) { shrine.goddess.goddessInfoLabel->setText(figures); }
     void showBlessings(bool shown);
-    /// Shows a badge wherever an upgrade can be bought.
+    /// Brings every price up to date, and shows a badge wherever an upgrade can be bought.
     void changeUpSpriteSetting();
 
+    bool isGoddessShown() const { return shrine.goddess.goddessPanel.isVisible(); }
+    bool areBlessingsShown() const { return shrine.popup.blessingLayer.isVisible(); }
+    bool isElementBoxShown() const { return training.panel.boxes.heroElementBox.isVisible(); }
+    bool isStoryBoxShown() const { return training.panel.boxes.heroStoryBox.isVisible(); }
+
+    HeroRoster roster;
+    HeroTraining training;
+    BlessingShrine shrine;
+
 private:
+    /// Each returns whether the tag was one of its own.
+    bool onListTag(KnightTag tag);
+    bool onInfoTag(KnightTag tag);
+    void onPanelTag(KnightTag tag);
+    void openPanel(KnightKind hero);
+
     GameTitle& lobby_;
 };
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "lobby/rules/event_reward.h"
-#include "lobby/rules/message.h"
+#include "lobby/rules/upgrade_step.h"
 
 namespace kestrune::lobby {
 
@@ -21,6 +21,10 @@ public:
     bool covers(Goods price) const { return balance(price.kind) >= price.amount; }
     /// The same, with a toast when it does not.
     bool require(Goods price, Message refusal = Message::NotEnough);
+    /// `covers`, to lend to rules and panels.
+    Purse purse() const {
+        return [this](Goods price) { return covers(price); };
+    }
     /// Pays all the prices, or none of them and shows the toast.
     [[nodiscard]] bool spend(const std::vector<Goods>& prices, Message refusal = Message::NotEnough);
 

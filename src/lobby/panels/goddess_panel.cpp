@@ -1,0 +1,38 @@
+#include "lobby/panels/goddess_panel.h"
+
+#include <fmt/core.h>
+
+#include "app/ui/widgets.h"
+#include "lobby/panels/menu_commands.h"
+
+namespace kestrune::lobby {
+
+GoddessPanel::GoddessPanel(Ui ui, int level, float expPercent)
+    : goddessPanel(ui.layer().hidden()), rows(addBlessingRows(ui.in(goddessPanel), BlessingList::G, level)) {
+    constexpr Vec2 kExpBar{563, 474};
+    ui = ui.in(goddessPanel).z(5);
+    ui.z(4).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
+    ui.z(6).skeleton("CH_000b", {kPopupMiddle, 170}, 0.2f).playing("ST").scaled({-1, 1});
+    ui.label("knightInfo22", 20, {447, 525}).anchored(anchor::kBottomLeft).fitted(280);
+    ui.literal(numbered("Lv. ", level), 20, {490, 485}).anchored({1, 0});
+    ui.literal("/ 200", 14, {495, 485}).anchored(anchor::kBottomLeft).tinted(kYellow);
+    ui.image("Main_GoddessExpBar.png", kExpBar);
+    ui.bar("Main_GoddessExp.png", kExpBar).filled(expPercent);
+    ui.literal(fmt::format("{:.1f}%", expPercent), 13, kExpBar);
+    ui.button("Common_Profile", {420, 540}, {kMenu, MenuTag::OpenGoddessInfo});
+    addInfoBox(ui.z(11));
+    closeButton(ui.z(8), {1100, 595}, {kMenu, MenuTag::CloseGoddess});
+}
+
+void GoddessPanel::addInfoBox(Ui ui) {
+    constexpr float kLineHeight = 24;
+    goddessInfoBox = &ui.add<Group>().at({424.5f, 290}).hidden();
+    ui = ui.in(*goddessInfoBox);
+    ui.image("Common_blankblack02.png", {0, 0}).anchored(anchor::kBottomLeft);
+    ui.image("Common_blankblack02.png", {151, 0}).anchored(anchor::kBottomLeft).flipped();
+    ui.label("Homeinfo1", 15, {76, 120}).aligned(Align::Right).spaced(kLineHeight);
+    goddessInfoLabel = &ui.label(15, {226, 120}).spaced(kLineHeight).tinted(kGreen);
+    closeButton(ui, {300, 230}, {kMenu, MenuTag::CloseGoddessInfo});
+}
+
+}  // namespace kestrune::lobby

@@ -1,0 +1,145 @@
+#include "lobby/panels/hero_list.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/numbers.h"
+#include "lobby/panels/knight_commands.h"
+#include "lobby/panels/widgets.h"
+#include "lobby/rules/hero_unlocks.h"
+#include "lobby/rules/hero_upgrades.h"
+#include "lobby/rules/unlock_levels.h"
+
+namespace kestrune::lobby {
+namespace {
+
+constexpr Size kCardSize{238, 496};
+constexpr float kCardY = 282;
+constexpr Vec2 kCardButton{119, 33};
+constexpr float kLevelY = 511.5f;
+
+struct TrialLook {
+    const char* icon;
+    const char* price;
+    float iconScale = 1;
+};
+/// In the order of `kHeroTrials`.
+constexpr TrialLook kTrialLooks[] = {
+    {"Common_Top_Icon05Soulstone.png", "1,000,000"},
+    {"Common_SummonStoneB.png", "100", 0.55f},
+    {"Common_Top_Icon02Topaz.png", "1000"},
+};
+
+float cardX(KnightKind hero) {
+    return 124 + 249.f * rowOf(hero);
+}
+
+Command commandFor(KnightTag first, KnightKind hero) {
+    return {kKnight, tagAt(first, static_cast<int>(hero))};
+}
+
+Button& addSoulButton(Ui ui, KnightKind hero) {
+    Button& button = ui.button("Main_YellowSquare", kCardButton, commandFor(KnightTag::UnlockWithSouls, hero));
+    const Goods price = soulUnlockPrice(hero);
+    ui = ui.in(button);
+    ui.label("knightInfo45", 16, {97, 47}).fitted(100);
+    ui.literal(numbered("x ", price.amount), 20, {87, 26});
+    ui.image(infoOf(price.kind).icon, {25, 34}).scaled(0.5f);
+    return button;
+}
+
+/// Two halves that each close it.
+Button& addTrialBubble(Ui ui, KnightKind hero) {
+    const ButtonFaces half{.normal = "Common_SummonsBg00.png"};
+    const Command close = commandFor(KnightTag::HideTrial, hero);
+    Button& bubble = ui.button(half, {cardX(hero), 407}, close).hidden();
+    ui = ui.in(bubble);
+    ui.button(half, {119, -124}, close).scaled({1, -1});
+    ui.label("knightInfo47", 18, {119, 50}).tinted(kGreen);
+    const std::string trial = numbered("knightInfo", 80 + static_cast<int>(hero));
+    ui.label(trial, 14, {119, 6}).aligned(Align::Centre).tinted(kGreen).fitted(210);
+    return bubble;
+}
+
+}  // namespace
+
+HeroList::HeroList(Ui ui, Layer& aboveTopBar, int accountLevel)
+    : heroListScrollView(ui.z(6).scrollView(Axis::Horizontal, {0, 0, kWidth, 590}, {1245, 590})),
+      heroListLayer(ui.z(6).in(heroListScrollView.content())) {
+    for (const KnightKind hero : kAllKnights) heroCard[rowOf(hero)] = addCard(hero, accountLevel);
+    for (int slot = 0; slot < kPartySize; ++slot) {
+        const ButtonFaces faces{.normal = fmt::format("Knight_Cancel{:02}.png", slot + 1)};
+        partyCancelButton[slot] = &heroListLayer.button(faces, {}, {kKnight, tagAt(KnightTag::Remove, slot)}).hidden();
+        heroListLayer.in(*partyCancelButton[slot]).label("knightInfo18", 25, {110, 31}).fitted(104);
+    }
+    close_ = &closeButton(ui.in(aboveTopBar), {1081, 602}, {kMenu, MenuTag::CloseHeroes});
+}
+
+void HeroList::setEnabled(bool enabled) {
+    heroListScrollView.setEnabled(enabled);
+    close_->setVisible(enabled);
+}
+
+HeroList::Card HeroList::addCard(KnightKind hero, int accountLevel) {
+    const int number = knightNumber(hero);
+    const Vec2 centre{cardX(hero), kCardY};
+    heroListLayer.image(fmt::format("Knight_Ch{:02}.png", number), centre);
+    const Ui ui = heroListLayer.in(heroListLayer.add<Group>().at(centre - kCardSize.centre()));
+    ui.label(fmt::format("knightName{}_1", number), 18, {113, 446}).tinted(kYellow).outlined(2);
+    ui.label(fmt::format("knightName{}_2", number), 23, {113, 421}).tinted(kYellow).outlined(2);
+    Card card{
+        .heroUnlockedMark = &ui.button("Main_YellowSquare", kCardButton, commandFor(KnightTag::Choose, hero)),
+        .heroLockPrice = &addSoulButton(ui, hero),
+        .levelBar = &heroListLayer.image("Knight_ChLvBar.png", {centre.x, kLevelY}),
+        .heroCardLevelLabel = &heroListLayer.label(16, {centre.x, kLevelY}),
+    };
+    ui.in(*card.heroUnlockedMark).label("knightInfo17", 25, {87, 31}).fitted(150);
+    if (hero == KnightKind::Linnet) {
+        card.awaitsAccountLevel =
+            levelLock(ui, *card.heroUnlockedMark, accountLevel, unlock_level::kSecondHero, kCardButton, {119, 83});
+    }
+    if (trialOf(hero)) addTrial(ui, card, hero);
+    return card;
+}
+
+void HeroList::addTrial(Ui onCard, Card& card, KnightKind hero) {
+    const TrialLook& look = kTrialLooks[trialOf(hero) - kHeroTrials.data()];
+    card.heroLockMark = &onCard.button("Main_YellowSquare", {119, 490}, commandFor(KnightTag::UnlockByTrial, hero));
+    const Ui ui = onCard.in(*card.heroLockMark);
+    ui.label("knightInfo47", 16, {87, 47}).tinted(kGreen).fitted(130);
+    ui.image(look.icon, {25, 28}).scaled(look.iconScale);
+    ui.literal(look.price, 16, {87, 26}).tinted(kGreen);
+    card.heroInfoButton = &ui.button("Common_Profile", {180, 30}, commandFor(KnightTag::ShowTrial, hero));
+    card.heroUnlockBubble = &addTrialBubble(heroListLayer.z(8), hero);
+}
+
+void HeroList::show(std::span<const Knight> heroes, const std::array<Knight, kPartySize>& party) {
+    for (const Knight& hero : heroes) showCard(hero);
+    for (int slot = 0; slot < kPartySize; ++slot) {
+        const KnightKind member = party[slot].kind;
+        partyCancelButton[slot]->setVisible(member != KnightKind::None);
+        if (member == KnightKind::None) continue;
+        partyCancelButton[slot]->setPosition({cardX(member), 67});
+        heroCard[rowOf(member)].heroUnlockedMark->hide();
+    }
+}
+
+void HeroList::showCard(const Knight& hero) {
+    const Card& card = heroCard.at(rowOf(hero.kind));
+    const bool unlocked = isUnlocked(hero);
+    card.heroUnlockedMark->setVisible(unlocked || card.awaitsAccountLevel);
+    card.heroLockPrice->setVisible(!unlocked && !card.awaitsAccountLevel);
+    if (card.heroLockMark) card.heroLockMark->setVisible(!unlocked);
+    card.levelBar->setVisible(unlocked);
+    card.heroCardLevelLabel->setText(unlocked ? numbered("Lv. ", hero.level) : "");
+}
+
+void HeroList::markTrialPassed(KnightKind hero) {
+    Button& info = heroCard.at(rowOf(hero)).heroInfoButton->disabled();
+    heroListLayer.in(info).image("Main_AttendanceMark.png", info.size().centre()).scaled(0.7f);
+}
+
+void HeroList::showTrial(KnightKind hero, bool shown) {
+    if (Button* bubble = heroCard.at(rowOf(hero)).heroUnlockBubble) bubble->setVisible(shown);
+}
+
+}  // namespace kestrune::lobby
