@@ -109,6 +109,7 @@ void HeroList::addTrial(Ui onCard, Card& card, KnightKind hero) {
     ui.image(look.icon, {25, 28}).scaled(look.iconScale);
     ui.literal(look.price, 16, {87, 26}).tinted(kGreen);
     card.heroInfoButton = &ui.button("Common_Profile", {180, 30}, commandFor(KnightTag::ShowTrial, hero));
+    card.passedMark = &ui.image("Main_AttendanceMark.png", card.heroInfoButton->position()).scaled(0.7f);
     card.heroUnlockBubble = &addTrialBubble(heroListLayer.z(8), hero);
 }
 
@@ -133,9 +134,10 @@ void HeroList::showCard(const Knight& hero) {
     card.heroCardLevelLabel->setText(unlocked ? numbered("Lv. ", hero.level) : "");
 }
 
-void HeroList::markTrialPassed(KnightKind hero) {
-    Button& info = heroCard.at(rowOf(hero)).heroInfoButton->disabled();
-    heroListLayer.in(info).image("Main_AttendanceMark.png", info.size().centre()).scaled(0.7f);
+void HeroList::showTrialPassed(KnightKind hero, bool passed) {
+    const Card& card = heroCard.at(rowOf(hero));
+    card.heroInfoButton->setEnabled(!passed);
+    card.passedMark->setVisible(passed);
 }
 
 void HeroList::showTrial(KnightKind hero, bool shown) {

@@ -16,7 +16,7 @@ public:
     /// Off while the hero panel lies over it.
     void setEnabled(bool enabled);
     void show(std::span<const Knight> heroes, const std::array<Knight, kPartySize>& party);
-    void markTrialPassed(KnightKind hero);
+    void showTrialPassed(KnightKind hero, bool passed);
     /// Does nothing for a hero without a trial.
     void showTrial(KnightKind hero, bool shown);
 
@@ -30,6 +30,7 @@ private:
         // Only for a hero with a trial.
         Button* heroLockMark = nullptr;
         Button* heroInfoButton = nullptr;
+        Sprite* passedMark = nullptr;
         Button* heroUnlockBubble = nullptr;
     };
 

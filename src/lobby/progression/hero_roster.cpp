@@ -22,9 +22,6 @@ HeroRoster::HeroRoster(GameTitle& lobby)
            lobby.accountLevel()),
       lobby_(lobby) {
     if (lobby.accountLevel() >= unlock_level::kSecondHero && !hasJoined(KnightKind::Linnet)) enlist(KnightKind::Linnet);
-    for (const HeroTrial& trial : kHeroTrials) {
-        if (hasPassed(trial)) list.markTrialPassed(trial.hero);
-    }
     logParty(lobby.party);
 }
 
@@ -68,6 +65,7 @@ void HeroRoster::remove(int slot) {
 
 void HeroRoster::refresh() {
     list.show(loadAllKnights(lobby_.profile), lobby_.party.knights);
+    for (const HeroTrial& trial : kHeroTrials) list.showTrialPassed(trial.hero, hasPassed(trial));
 }
 
 bool HeroRoster::hasJoined(KnightKind hero) const {

@@ -128,6 +128,7 @@ void Heroes::openPanel(KnightKind hero) {
 
 void Heroes::choosePartySlot(int slot) {
     roster.gi_partySlot = slot;
+    roster.refresh();
     training.panel.heroLayer.scaled(0).stopActions();
     roster.list.setEnabled(true);
 }
