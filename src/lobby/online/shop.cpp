@@ -2,6 +2,7 @@
 
 #include "app/sound/sounds.h"
 #include "engine/core/log.h"
+#include "lobby/progression/heroes.h"
 #include "lobby/rules/shop_stock.h"
 #include "lobby/shell/game_title.h"
 
@@ -23,6 +24,7 @@ void Shop::ShopCallback(ShopTag tag) {
         button >= 0 && button < 2 * std::ssize(exchangeList())) {
         return offer(Message::AskBuy, PrevBuyKind::ShopExchange + button, exchangeOf(button));
     }
+    lobby_.heroes->shrine.onTag(static_cast<BlessingTag>(tag));
 }
 
 void Shop::showShop() {

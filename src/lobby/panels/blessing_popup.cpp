@@ -5,6 +5,7 @@
 #include "app/ui/widgets.h"
 #include "engine/core/numbers.h"
 #include "lobby/panels/blessing_commands.h"
+#include "lobby/panels/depth.h"
 #include "lobby/panels/hero_texts.h"
 #include "profile/amounts.h"
 
@@ -23,7 +24,7 @@ constexpr Vec2 kHeroPlaces[] = {
 
 void addTabs(Ui ui, Vec2 chosen, Vec2 other, BlessingTag toOther) {
     ui.image("Common_MenuButton_Out.png", chosen);
-    ui.button(ButtonFaces{"Common_MenuButton_In.png", "Common_MenuButton_Out.png"}, other, {kShop, toOther});
+    ui.button(ButtonFaces{"Common_MenuButton_In.png", "Common_MenuButton_Out.png"}, other, {kShopCallback, toOther});
 }
 
 Node& addLock(Ui ui) {
@@ -42,6 +43,7 @@ BlessingPopup::BlessingPopup(Ui ui)
       blessingPageV(ui.in(blessingLayer).z(10).layer().hidden()),
       rowsB(addBlessingRows(ui.in(blessingPageB), BlessingList::B, kMaxBlessingLevel)),
       rowsV(addBlessingRows(ui.in(blessingPageV), BlessingList::V, kMaxBlessingLevel)) {
+    close_ = &closeButton(ui.z(depth::kTopBar + 1), {1100, 595}, {kMenu, MenuTag::CloseBlessings}).hidden();
     ui = ui.in(blessingLayer).z(10);
     ui.z(5).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
     for (const KnightKind hero : kAllKnights | std::views::reverse) {
@@ -55,7 +57,11 @@ BlessingPopup::BlessingPopup(Ui ui)
     ui.label("knightInfo40", 15, kTabB + Vec2{0, 2});
     ui.label("knightInfo41", 15, kTabV + Vec2{0, 2});
     blessingVLock = &addLock(ui.z(11));
-    closeButton(ui.z(8), {1100, 595}, {kMenu, MenuTag::CloseBlessings});
+}
+
+void BlessingPopup::setShown(bool shown) {
+    blessingLayer.setVisible(shown);
+    close_->setVisible(shown);
 }
 
 void BlessingPopup::turnTo(BlessingList page) {

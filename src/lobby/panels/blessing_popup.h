@@ -11,6 +11,7 @@ class BlessingPopup {
 public:
     explicit BlessingPopup(Ui ui);
 
+    void setShown(bool shown);
     void turnTo(BlessingList page);
     /// A hero who has earned no point by its level stands in shadow.
     void showPoints(std::span<const Knight> heroes, int points);
@@ -25,6 +26,7 @@ public:
 private:
     std::array<Skeleton*, kKnightKinds> blessingHeroes{};
     Label* blessingPointsLabel;
+    Button* close_;  ///< Apart from the popup, so that the top bar does not cover it.
 };
 
 }  // namespace kestrune::lobby

@@ -59,7 +59,7 @@ BlessingRow::BlessingRow(Ui ui, Blessing blessing, int cap) : blessing_(blessing
     name_ = ui.texts()[numbered("Miracle", look.firstName + row)];
     back.image(fmt::format("Main_MiracleIcon{:02}.png", look.firstIcon + row), {x.icon, y});
     if (list != BlessingList::B) mark_ = &back.image("Main_MiracleIcon00.png", levelAt).hidden();
-    plus_ = &back.button("Common_PlusUp", {x.plus, y}, {kShop, tagAt(look.firstTag, row)});
+    plus_ = &back.button("Common_PlusUp", {x.plus, y}, {kShopCallback, tagAt(look.firstTag, row)});
     level_ = &front.label(20, levelAt).anchored({1, 0});
     front.literal(numbered("/ ", cap), 15, levelAt + Vec2{2, 0}).anchored(anchor::kBottomLeft).tinted(kYellow);
     effect_ = &front.label(15, {x.effect, y + 1}).aligned(Align::Centre).tinted(kGreen).fitted(130);

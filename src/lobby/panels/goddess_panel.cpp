@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/ui/widgets.h"
+#include "lobby/panels/depth.h"
 #include "lobby/panels/menu_commands.h"
 
 namespace kestrune::lobby {
@@ -10,9 +11,10 @@ namespace kestrune::lobby {
 GoddessPanel::GoddessPanel(Ui ui, int level, float expPercent)
     : goddessPanel(ui.layer().hidden()), rows(addBlessingRows(ui.in(goddessPanel), BlessingList::G, level)) {
     constexpr Vec2 kExpBar{563, 474};
+    close_ = &closeButton(ui.z(depth::kTopBar + 1), {1100, 595}, {kMenu, MenuTag::CloseGoddess}).hidden();
     ui = ui.in(goddessPanel).z(5);
     ui.z(4).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
-    ui.z(6).skeleton("CH_000b", {kPopupMiddle, 170}, 0.2f).playing("ST").scaled({-1, 1});
+    ui.z(6).skeleton("CH_000b", {kPopupMiddle, 150}, 0.19f).playing("ST").scaled({-1, 1});
     ui.label("knightInfo22", 20, {447, 525}).anchored(anchor::kBottomLeft).fitted(280);
     ui.literal(numbered("Lv. ", level), 20, {490, 485}).anchored({1, 0});
     ui.literal("/ 200", 14, {495, 485}).anchored(anchor::kBottomLeft).tinted(kYellow);
@@ -21,7 +23,11 @@ GoddessPanel::GoddessPanel(Ui ui, int level, float expPercent)
     ui.literal(fmt::format("{:.1f}%", expPercent), 13, kExpBar);
     ui.button("Common_Profile", {420, 540}, {kMenu, MenuTag::OpenGoddessInfo});
     addInfoBox(ui.z(11));
-    closeButton(ui.z(8), {1100, 595}, {kMenu, MenuTag::CloseGoddess});
+}
+
+void GoddessPanel::setShown(bool shown) {
+    goddessPanel.setVisible(shown);
+    close_->setVisible(shown);
 }
 
 void GoddessPanel::addInfoBox(Ui ui) {

@@ -10,6 +10,8 @@ public:
     /// Her level rises only in battle, so it is fixed here.
     GoddessPanel(Ui ui, int level, float expPercent);
 
+    void setShown(bool shown);
+
     Layer& goddessPanel;
     std::vector<BlessingRow> rows;
     Node* goddessInfoBox;
@@ -17,6 +19,8 @@ public:
 
 private:
     void addInfoBox(Ui ui);
+
+    Button* close_;  ///< Apart from the panel, so that the top bar does not cover it.
 };
 
 }  // namespace kestrune::lobby

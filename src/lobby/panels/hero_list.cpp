@@ -41,9 +41,9 @@ Button& addSoulButton(Ui ui, KnightKind hero) {
     Button& button = ui.button("Main_YellowSquare", kCardButton, commandFor(KnightTag::UnlockWithSouls, hero));
     const Goods price = soulUnlockPrice(hero);
     ui = ui.in(button);
-    ui.label("knightInfo45", 16, {97, 47}).fitted(100);
-    ui.literal(numbered("x ", price.amount), 20, {87, 26});
-    ui.image(infoOf(price.kind).icon, {25, 34}).scaled(0.5f);
+    ui.label("knightInfo45", 16, {103, 44}).fitted(100);
+    ui.literal(numbered("x ", price.amount), 20, {103, 24});
+    ui.image(infoOf(price.kind).icon, {25, 34}).scaled(0.36f);
     return button;
 }
 
@@ -105,9 +105,9 @@ void HeroList::addTrial(Ui onCard, Card& card, KnightKind hero) {
     const TrialLook& look = kTrialLooks[trialOf(hero) - kHeroTrials.data()];
     card.heroLockMark = &onCard.button("Main_YellowSquare", {119, 490}, commandFor(KnightTag::UnlockByTrial, hero));
     const Ui ui = onCard.in(*card.heroLockMark);
-    ui.label("knightInfo47", 16, {87, 47}).tinted(kGreen).fitted(130);
+    ui.label("knightInfo47", 16, {87, 44}).tinted(kGreen).outlined(2).fitted(130);
     ui.image(look.icon, {25, 28}).scaled(look.iconScale);
-    ui.literal(look.price, 16, {87, 26}).tinted(kGreen);
+    ui.literal(look.price, 16, {87, 24}).tinted(kGreen).outlined(2);
     card.heroInfoButton = &ui.button("Common_Profile", {180, 30}, commandFor(KnightTag::ShowTrial, hero));
     card.passedMark = &ui.image("Main_AttendanceMark.png", card.heroInfoButton->position()).scaled(0.7f);
     card.heroUnlockBubble = &addTrialBubble(heroListLayer.z(8), hero);

@@ -13,7 +13,7 @@ constexpr int kStarSlots = 5;
 constexpr Color kTierColor{193, 74, 212};
 constexpr Vec2 kBottomRight{1, 0};
 /// Small enough to stand under the level.
-constexpr float kFigureScale = 0.78f;
+constexpr float kFigureScale = 0.72f;
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "app/ui/dimmed.h"
 #include "app/ui/widgets.h"
 #include "engine/core/numbers.h"
+#include "lobby/panels/help_overlay.h"
 #include "profile/amounts.h"
 
 namespace kestrune::lobby {
@@ -120,24 +120,16 @@ void PickPage::showStep(const Unit& base, int step) {
 }
 
 void showPickHelp(Ui scene, UnitKind kind, Fusion fusion) {
-    constexpr const char* kName = "TutorialInfo";
-    constexpr std::array<Vec2, 4> kArrows{{{654, 423}, {598, 168}, {29, 66}, {824, 181}}};
-    constexpr std::array<Vec2, 3> kTexts{{{550, 495}, {65, 190}, {40, 45}}};
-
-    if (Node* earlier = scene.parent().childNamed(kName)) earlier->removeFromParent();
-    Dimmed& overlay = scene.add<Dimmed>().named(kName);
-    overlay._onDimmedTouchCallback = [](Dimmed& touched, Vec2) { touched.removeFromParent(); };
-    overlay.addStencilRect({620, 0, 500, 510});
-
+    constexpr HelpLayout kLayout{
+        .hole = {620, 0, 500, 510},
+        .arrows = {{{654, 423}, {598, 168}, {29, 66}, {824, 181}}},
+        .texts = {{{550, 495}, {65, 190}, {40, 45}}},
+    };
     const ForgeTraits& traits = forgeTraitsOf(kind);
-    const Ui ui = scene.in(overlay._contentNode);
     const int page = static_cast<int>(fusion);
+    const Ui ui = showHelp(scene, kLayout, traits.helpFamily, traits.firstHelpText + page * std::ssize(kLayout.texts));
     ui.image(fmt::format("ExplainImage{:02}.png", traits.firstHelpPicture + page),
              {863, fusion == Fusion::Evolve ? 313 : 363});
-    for (int arrow = 0; const Vec2 at : kArrows) ui.image(fmt::format("Explain{:02}.png", ++arrow), at);
-    for (int text = traits.firstHelpText + page * std::ssize(kTexts); const Vec2 at : kTexts) {
-        ui.label(numbered(traits.helpFamily, text++), 16, at).anchored(anchor::kLeft);
-    }
 }
 
 }  // namespace kestrune::lobby

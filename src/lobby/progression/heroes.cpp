@@ -143,12 +143,12 @@ void Heroes::screenClosed() {
 }
 
 void Heroes::showGoddess(bool shown) {
-    shrine.goddess.goddessPanel.setVisible(shown);
+    shrine.goddess.setShown(shown);
     if (shown) shrine.showGoddessRows();
 }
 
 void Heroes::showBlessings(bool shown) {
-    shrine.popup.blessingLayer.setVisible(shown);
+    shrine.popup.setShown(shown);
     training.panel.heroLayer.setVisible(!shown);
 }
 
