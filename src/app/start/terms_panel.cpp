@@ -29,7 +29,7 @@ TermsPanel::TermsPanel(Ui scene) : agreementLayer(scene.layer()) {
              .disabled();
     ui.button("Common_DataLoad", {kMiddle + 225, 216}, kGetGameCenterLoad);
     ui.label("Agreement5", 16, {kMiddle + 252, 218}).aligned(Align::Centre);
-    idLabel = &ui.label(20, {kMiddle, 160}).tinted(kGreen).fitted(kIdWidth);
+    idLabel = &ui.label(20, {kMiddle, 138}).tinted(kGreen).fitted(kIdWidth);
     buildViewer(scene);
 }
 
