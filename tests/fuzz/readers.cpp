@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "app/server/coupon_reply.h"
 #include "app/server/save_status.h"
 #include "app/server/server_time.h"
 #include "platform/server/game_server.h"
@@ -38,6 +39,7 @@ private:
 bool readAsReply(std::string_view reply) {
     parseServerTime(reply);
     parseSaveStatus(reply);
+    parseCouponReply(reply);
     const auto saved = SavedGame::parse(reply);
     if (!saved) return false;
 

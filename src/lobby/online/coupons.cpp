@@ -1,7 +1,7 @@
 #include "lobby/online/coupons.h"
 
+#include "app/server/coupon_reply.h"
 #include "app/sound/sounds.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "lobby/online/cloud.h"
 #include "lobby/rules/coupon_family.h"
@@ -64,14 +64,13 @@ void Coupons::getCouponData() {
 }
 
 void Coupons::onLookedUp(const HttpResponse& response) {
-    const ParsedJson reply = parseJson(response.body);
-    const Json::Value& useCount = jsonMember(reply.root, "USEOK");
-    if (!response.succeeded || !reply.ok || !isNumberOrAbsent(useCount)) {
+    const std::optional<CouponReply> reply = parseCouponReply(response.body);
+    if (!response.succeeded || !reply) {
         logLine("parser failed");
         return lobby_.toast(Message::CouponUnknown);
     }
-    gs_couponReply = jsonText(jsonMember(reply.root, "COUPON"));
-    gi_couponUseOk = jsonInt(useCount);
+    gs_couponReply = reply->code;
+    gi_couponUseOk = reply->useCount;
     logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
     setCouponData(gs_couponReply, clampToInt(gi_couponUseOk + 1.0));
 }

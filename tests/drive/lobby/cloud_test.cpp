@@ -20,6 +20,7 @@ constexpr const char* kStatus = "GameSaveID_Get.php";
 constexpr const char* kCreate = "GameSaveinit.php";
 constexpr const char* kUpload = "GameSaveSet.php";
 constexpr const char* kDownload = "GameSaveGet.php";
+const std::string kOpenOptions = "button menuCallback 600\nwait 0.5\n";
 
 /// The built-in server behind a real port.
 class LoopbackServer {
@@ -92,7 +93,7 @@ struct CloudPlayer : drive::PlayedGame {
 void saveDeleteAndRestore(CloudPlayer& player) {
     const std::string saved = player.values();
     const auto isRestored = [&] { return !player.game.takesInput(); };
-    player.save();
+    ASSERT_TRUE(player.passes(kOpenOptions + "button OptionCallback 1\nbutton OptionCallback 111"));
     ASSERT_TRUE(player.waitForScreen("text \"Saved! Day 260304, hour 12.\""));
 
     for (const char* file : {"store.db", "store.db-wal", "store.db-shm", "store.good.db"}) {
@@ -107,7 +108,9 @@ void saveDeleteAndRestore(CloudPlayer& player) {
     player.enterLobby();
 
     ASSERT_TRUE(player.passes("profile DB_GOLD 0 1\nprofile DB_Servant 100 0\nprofile DB_StageStar 7 0"));
-    player.load();
+    ASSERT_TRUE(player.passes(kOpenOptions + "button OptionCallback 21"));
+    ASSERT_TRUE(player.waitForScreen("text \"Saved: day 260304, hour 12\""));
+    ASSERT_TRUE(player.passes("button OptionCallback 22"));
     ASSERT_TRUE(player.waitFor(isRestored));
     EXPECT_EQ(player.values(), saved);
     EXPECT_TRUE(player.passes("expect flag EventDifficulty2 == 5\nexpect flag EventGoddessLv1 == 90"));
@@ -130,6 +133,12 @@ struct CloudSave : testing::Test, CloudPlayer {
         game.surroundings.cannedReplies = {{kStatus, kHttpOk, status}};
         save();
         game.wait(0.5);
+    }
+    /// Types "Y1111111".
+    void sendCoupon() {
+        for (const int tag : {2, 16, 1, 1, 1, 1, 1, 1, 1, 777, 444}) {
+            EXPECT_TRUE(passes(fmt::format("send OptionCallback {}", tag)));
+        }
     }
     int countRequests(const char* file, const std::function<void()>& action) {
         int count = 0;
@@ -213,11 +222,13 @@ TEST_F(CloudSave, NoFaultOfTheServerChangesTheProfileOrTheCopy) {
         {kStatus, [&] { lobby().cloud->isGameCenterLoad(); }},
         {kCreate, [&] { game.surroundings.cannedReplies.push_back({kStatus}), save(); }},
         {kDownload, [&] { load(); }},
+        {"getCouponTandRix.php", [&] { sendCoupon(); }},
         {kUpload,
          [&] {
              game.surroundings.cannedReplies.push_back({kStatus, kHttpOk, "{}"}), save();
          }},
     };
+    game.profile().SaveData(key::kCouponUsed, 0, 0);
     save();
     game.wait(3);
     const std::string before = values();
