@@ -14,6 +14,7 @@ Ui ResultLayer::open() {
     layer_.show();
     stage_.add<TouchShield>();
     backdrop(stage_, 100, middle);
+    stage_.image("Common_RiteSky.png", {middle, 320});
     return stage_;
 }
 

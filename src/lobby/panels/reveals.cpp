@@ -111,7 +111,7 @@ void revealRankUp(ResultLayer& layer, UnitKind kind, Fusion fusion, const Unit& 
             front.literal(front.texts().format("Servant1", unit.tier), 36, {x, 164}).tinted(kPurple);
         } else {
             front.literal(front.texts().format("knightInfo79", unit.star + 1), 36, {x, 164}).tinted(kYellow);
-            front.image(starPicture(unit.star), {x, 482});
+            front.image(starPicture(unit.star), {x, 482}).scaled(2);
         }
         layer.addButton(awakens ? "Servant26" : "Servant35");
     });

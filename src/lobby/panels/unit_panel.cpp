@@ -20,6 +20,7 @@ std::string portraitOf(KnightKind hero) {
 UnitPanel::UnitPanel(Ui ui, Layer& aboveTopBar, const UnitScreenTraits& traits, int accountLevel)
     : grid(ui, traits), details(ui, traits), traits_(traits) {
     ui.z(5).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
+    ui.z(5).image("Servant_Hall.png", {kMiddle, 320});
     closeButton(ui.in(aboveTopBar), {1081, 602}, {kMenu, traits.close});
     addUnitButtons(ui);
     addMemberTabs(ui);
