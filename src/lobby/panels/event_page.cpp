@@ -30,7 +30,8 @@ EventPage::EventPage(Ui ui, const EventPageStyle& style) : style_(style), art_(u
 
 void EventPage::addRow(Ui ui, int row) {
     Row& nodes = rows_[row];
-    nodes.eventMissionLabel = &ui.label(16, inRow(row, 285, 505)).anchored(anchor::kLeft).outlined(2).fitted(455);
+    nodes.eventMissionLabel =
+        &ui.label(16, inRow(row, 285, 505)).anchored(anchor::kLeft).tinted(kBlack).outlined(2, kWhite).fitted(455);
     for (int step = 0; step < kEventSteps; ++step) {
         ui.image("Main_EventTitle2.png", inStep(row, step, 454));
         ui.image("Main_EventLvSlot00.png", inStep(row, step, 389));

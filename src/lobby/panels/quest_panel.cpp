@@ -4,6 +4,7 @@
 
 #include "app/ui/motions.h"
 #include "app/ui/widgets.h"
+#include "lobby/panels/depth.h"
 #include "lobby/panels/event_commands.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/reward_icons.h"
@@ -18,18 +19,24 @@ constexpr int kFrontZ = 8;
 
 }  // namespace
 
-QuestPanel::QuestPanel(Ui ui, const QuestBoard& board) : questLayer(ui.layer().hidden()) {
+QuestPanel::QuestPanel(Ui ui, const QuestBoard& board)
+    : questLayer(ui.layer().hidden()),
+      close_(closeButton(ui.z(depth::kTopBar + 1), {1100, 595}, {kMenu, MenuTag::CloseQuests}).hidden()) {
     ui = ui.in(questLayer);
     ui.image("Map_Bg_B.png", {}).anchored(anchor::kBottomLeft).scaled(1.25f);
     ui.image("Main_Quest_Out.png", {60, 518});
     ui.label("HomeButton1", 16, {60, 496});
     ui.label("MapButton92", 20, {kMiddle, 565}).tinted(kYellow);
-    closeButton(ui.z(kFrontZ), {1100, 595}, {kMenu, MenuTag::CloseQuests});
     ScrollView& questScrollView = ui.scrollView(Axis::Vertical, {112, 0, 960, 540}, {960, kQuestCount * kRowHeight});
     for (int place = 0; place < kQuestCount; ++place) {
         const Vec2 at{480, (kQuestCount - place) * kRowHeight - kRowHeight / 2};
         rows.emplace_back(ui.in(ui.in(questScrollView.content()).image("Main_Blank2.png", at)), place, board[place]);
     }
+}
+
+void QuestPanel::setShown(bool shown) {
+    questLayer.setVisible(shown);
+    close_.setVisible(shown);
 }
 
 QuestRow::QuestRow(Ui ui, int place, const Quest& quest) : ui_(ui.z(kFrontZ)) {

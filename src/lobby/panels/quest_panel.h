@@ -38,8 +38,14 @@ class QuestPanel {
 public:
     QuestPanel(Ui ui, const QuestBoard& board);
 
-    Layer& questLayer;
+    void setShown(bool shown);
+    bool isShown() const { return questLayer.isVisible(); }
+
     std::vector<QuestRow> rows;
+
+private:
+    Layer& questLayer;
+    Button& close_;  ///< Apart from the layer, which lies under the top bar.
 };
 
 }  // namespace kestrune::lobby

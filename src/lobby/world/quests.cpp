@@ -26,7 +26,7 @@ void Quests::QuestCallback(QuestTag tag) {
 }
 
 void Quests::setShown(bool shown) {
-    panel_.questLayer.setVisible(shown);
+    panel_.setShown(shown);
     refresh();
 }
 

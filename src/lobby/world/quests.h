@@ -18,7 +18,7 @@ public:
     void setShown(bool shown);
     /// A quest that this servant is about to open starts idle, whatever its timer held.
     void expect(ServantId newcomer);
-    bool isShown() const { return panel_.questLayer.isVisible(); }
+    bool isShown() const { return panel_.isShown(); }
     void refresh() { show(loadTimers()); }
 
     void catchUp(int seconds);
