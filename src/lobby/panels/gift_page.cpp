@@ -10,6 +10,8 @@ namespace kestrune::lobby {
 namespace {
 
 constexpr int kCellsInLine = 5;
+/// Above the frame of its cell.
+constexpr int kAmountZ = 19;
 
 struct Heading {
     const char* title;
@@ -27,7 +29,7 @@ void addDayCell(Ui ui, Goods goods, Vec2 at) {
     Sprite& icon = smallIcon(ui, goods.kind, at);
     if (goods.kind == Good::Topaz || goods.kind == Good::Gems) icon.setScale(1.5f);
     if (isServantItem(goods.kind) || isArtifactItem(goods.kind)) icon.setScale(0.85f);
-    ui.literal(timesText(goods.amount), 12, at - Vec2{0, 25});
+    ui.z(kAmountZ).literal(timesText(goods.amount), 12, at - Vec2{0, 25});
 }
 
 /// A cell under a caption, of the ten that stand before a poster. Returns its place.
@@ -42,7 +44,7 @@ Vec2 addPosterCell(Ui ui, int place, std::string_view slot, std::string caption)
 Vec2 addNewcomerCell(Ui ui, int place, std::string caption, Goods goods) {
     const Vec2 at = addPosterCell(ui, place, "Main_ItemSlot.png", std::move(caption));
     largeIcon(ui, goods.kind, at);
-    ui.literal(timesText(goods.amount), 12, at - Vec2{0, 31});
+    ui.z(kAmountZ).literal(timesText(goods.amount), 12, at - Vec2{0, 31});
     return at;
 }
 
@@ -86,7 +88,7 @@ void GiftPage::addLevels(Ui ui) {
         // The slot's picture carries both icons.
         const char* slot = stone.kind == Good::TicketS ? "Main_EventLvSlot02.png" : "Main_EventLvSlot01.png";
         const Vec2 at = addPosterCell(ui, place, slot, numbered("Lv.", kLevelsPerGift * (place + 1)));
-        ui.literal(timesText(stone.amount) + "   " + timesText(gems.amount), 12, at - Vec2{0, 31});
+        ui.z(kAmountZ).literal(timesText(stone.amount) + "   " + timesText(gems.amount), 12, at - Vec2{0, 31});
         addMarks(ui, at).faded(180);
         ++place;
     }

@@ -42,7 +42,8 @@ void QuestPanel::setShown(bool shown) {
 QuestRow::QuestRow(Ui ui, int place, const Quest& quest) : ui_(ui.z(kFrontZ)) {
     questIdleSkeleton = &ui_.skeleton("Zzz", {246, 80}).playing("MV");
     questLockCover = &ui_.image("Main_Blank_Lock.png", {465, 56});
-    ui_.in(*questLockCover).label("MenuString20", 18, {540, 56}).aligned(Align::Centre);
+    const std::string& servant = ui.texts()[numbered("ServantName", quest.servant)];
+    ui_.in(*questLockCover).literal(ui.texts().format("MenuString20", servant), 18, {540, 56}).aligned(Align::Centre);
     ui.label("HomeButton1", 28, {54, 81}).fitted(90);
     ui.literal(std::to_string(place + 1), 40, {54, 36});
     ui.label(numbered("Quest", place + 1), 18, {540, 90}).tinted(kYellow).fitted(500);

@@ -28,6 +28,7 @@ constexpr const char* kPlayer = R"(flag STORY 200
     profile DB_CASH 0 99999
     profile DB_TOPAZ 0 99999
     profile DB_Emerald 0 99999
+    profile DB_material 1 9
     profile DB_KEY 0 99
     profile DB_Choice_Servent 0 2
     profile DB_Choice_Artifact 0 2
