@@ -51,10 +51,11 @@ void addLines(Ui ui, const Lines& lines, float x) {
 
 OneOf& addMileage(Ui ui, float x, const std::string& series, const Mileage& mileage, UnitTag tag) {
     ui.skeleton("Common_Light", {x, 565}, 0.5f).playing("Mv").scaled(0.45f).setTimeScale(0.5f);
+    OneOf& gauge = ui.oneOf(frameNames("Common_MileageGauge" + series, 0, mileage.full), {x + 76, 555});
     const std::string ticket = "Common_MileageTicket" + series + ".png";
     ui.button({ticket, ticket}, {x, 565}, {kServantCallback, tag}).run(pulse(1.1f, 0.9f, 0.3f));
     ui.label("Servant31", 15, {x + 25, 576}).anchored(anchor::kLeft).tinted(kYellow);
-    return ui.oneOf(frameNames("Common_MileageGauge" + series, 0, mileage.full), {x + 76, 555});
+    return gauge;
 }
 
 }  // namespace
@@ -72,6 +73,7 @@ SummonPage::SummonPage(Ui ui) : summonPopup(ui.layer().hidden().scaled(0)), text
     ui = ui.in(summonScrollView->content()).z(8);
     for (int card = 0; card < kSummonCards; ++card) addCard(ui, card);
     for (int card = 0; card < kCardsWithOdds; ++card) addOdds(ui, card);
+    ui.image("Common_SummonsSix.png", {middleOf(0), 465});
     ui.literal("5", 30, {middleOf(0) - 15, 469}).tinted(kRed);
     ui.literal("+1", 24, {middleOf(0) + 12, 466}).tinted(kRed);
     freeSummon_ = addWait(ui, 1, {kServantBuy, SummonTag::Free}, -2);
