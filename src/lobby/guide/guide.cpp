@@ -1,23 +1,167 @@
 #include "lobby/guide/guide.h"
 
+#include <algorithm>
+
+#include "app/sound/sounds.h"
+#include "app/ui/widgets.h"
+#include "engine/core/log.h"
+#include "engine/time/actions.h"
+#include "lobby/panels/home_screen.h"
+#include "lobby/panels/overlays.h"
+#include "lobby/progression/forge.h"
 #include "lobby/shell/game_title.h"
+#include "lobby/world/lobby_clock.h"
 
 namespace kestrune::lobby {
+namespace {
 
-Guide::Guide(GameTitle& lobby) : lobby_(lobby) {}
+enum class Tick { Watch };
+
+constexpr Goods kRewardGold{Good::Gold, 5000};
+constexpr Goods kRewardTicket{Good::TicketB, 1};
+
+/// A hole may be empty for this many seconds on end, while its panel opens.
+constexpr int kPatienceSeconds = 3;
+
+/// The story's layer with the goddess on it. No touch gets past it to the panels below.
+Ui storyStage(Ui ui, std::function<void()> touched) {
+    ui = ui.in(ui.layer().hidden());
+    ui.add<Dimmed>()._onDimmedTouchCallback = [touched = std::move(touched)](Dimmed&, Vec2) { touched(); };
+    storyGoddess(ui);
+    return ui;
+}
+
+}  // namespace
+
+Guide::Guide(GameTitle& lobby)
+    : lobby_(lobby),
+      story_(storyStage(lobby.ui(depth::kPopup),
+                        [this] {
+                            if (story_.isWaiting()) StoryTutorial();
+                        }),
+             kBesideGoddess),
+      spotlight_(lobby.ui(depth::kToast)) {
+    lobby.bind(kStorySkip, [this] { StorySkip(); });
+}
 
 bool Guide::tellArrival() {
-    return false;
+    story_.gi_Story = lobby_.profile.get(flag::kStory);
+    if (story_.gi_Story != story::kArrival) return false;
+    lobby_.overlays->dropReview();
+    story_.StoryStart();
+    return true;
 }
 
-void Guide::prompt() {}
-
-bool Guide::isStoryShown() const {
-    return false;
+void Guide::StorySkip() {
+    playEffect(sfx::kClose);
+    story_.cancel();
+    story_.gi_Story = endOfEpisode(story_.gi_Story);
+    StoryTutorial();
 }
 
-void Guide::onTouch(TouchPhase, const Touch&) {}
+void Guide::StoryTutorial() {
+    const int line = story_.gi_Story;
+    if (!endsEpisode(line)) return story_.StoryStart();
+    story_.hide();
+    if (line == kArrivalEnd) {
+        lobby_.profile.set(flag::kStory, line);
+        lobby_.menuCallback(MenuTag::ClosePanel);
+        lobby_.clock->setTimeVerData();
+    }
+    hear({cue::kEpisodeEnded, line});
+}
 
-void Guide::onBackKey() {}
+void Guide::prompt() {
+    const Command entered{cue::kLobbyEntered, lobby_.accountLevel()};
+    const Step* step = stepFor(entered, {lesson(), false, kNoOverlay});
+    if (!step || isStoryShown()) return;
+    if (step->lesson == Lesson::Servants && !lobby_.forge->summoning.canPayNormal()) return;
+    hear(entered);
+}
+
+void Guide::mapOpened() {
+    if (lobby_.profile.LoadData(key::kFirstVisit) < 1 || isTeaching(Lesson::Mine)) hear(cue::kMapDiscovered);
+}
+
+void Guide::hear(Command cue) {
+    const Step* step = stepFor(cue, {lesson(), gb_tutorialOn, spotlight_.number()});
+    if (!step) return;
+    if (step->begins()) setLesson(step->lesson);
+    lobby_.overlays->dropReview();
+    std::visit([this](const auto& then) { take(then); }, step->then);
+}
+
+void Guide::take(const Highlight& step) {
+    Rect hole = step.hole;
+    Vec2 pointer = step.pointer;
+    if (step.followsButton) {
+        const std::vector<Rect> places = placesOf(step.button);
+        if (places.empty()) return giveUp();
+        hole.x += places.front().centre().x;
+        pointer.x += places.front().centre().x;
+    }
+    gb_tutorialOn = true;
+    watch(spotlight_.show(step.overlay, hole), step.button, hole);
+    spotlight_.point(pointer, step.pointing == Pointing::Up);
+}
+
+void Guide::take(const Glance& step) {
+    spotlight_.show(step.overlay, step.hole)
+        .run(act::sequence(act::delay(2), act::fadeOut(0.2f), act::call([this] { hear(cue::kGlanced); })));
+}
+
+void Guide::take(Lift) {
+    spotlight_.lift();
+}
+
+void Guide::take(const Tell& step) {
+    spotlight_.lift();
+    lobby_.profile.SaveData(key::kFirstVisit, 1, step.visit);
+    story_.gi_Story = step.firstLine;
+    story_.StoryStart();
+}
+
+void Guide::take(const Finish& step) {
+    spotlight_.lift();
+    gb_tutorialOn = false;
+    setLesson(step.next);
+    lobby_.treasury.grant({kRewardGold, kRewardTicket});
+}
+
+void Guide::giveUp() {
+    if (!gb_tutorialOn) return;
+    logLine("Lesson {} cannot go on at step {}", static_cast<int>(lesson()), spotlight_.number());
+    spotlight_.lift();
+    gb_tutorialOn = false;
+}
+
+// The overlay takes every other touch, so a hole without its button would hold the player for good.
+void Guide::watch(Node& overlay, Command button, Rect hole) {
+    overlay.schedule(Tick::Watch, 1, [this, button, hole, secondsEmpty = 0]() mutable {
+        const bool inHole = std::ranges::any_of(placesOf(button), [&](Rect place) { return place.intersects(hole); });
+        secondsEmpty = inHole || lobby_.server.gb_waitServer ? 0 : secondsEmpty + 1;
+        if (secondsEmpty == kPatienceSeconds) giveUp();
+    });
+}
+
+std::vector<Rect> Guide::placesOf(Command button) const {
+    std::vector<Rect> places;
+    const Node* leader = button == Command{kMenu, MenuTag::OpenHeroes} ? lobby_.home->lineUp[0].partyHeroNode : nullptr;
+    lobby_.forEachShown([&](Node& node) {
+        const auto* shown = dynamic_cast<const Button*>(&node);
+        if (&node == leader || (shown && shown->isEnabled() && shown->command() == button)) {
+            places.push_back(node.screenBox());
+        }
+    });
+    return places;
+}
+
+Lesson Guide::lesson() const {
+    return static_cast<Lesson>(lobby_.profile.get(flag::kTutorial));
+}
+
+void Guide::setLesson(Lesson lesson) {
+    lobby_.profile.set(flag::kTutorial, static_cast<int>(lesson));
+}
 
 }  // namespace kestrune::lobby

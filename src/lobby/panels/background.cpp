@@ -27,8 +27,8 @@ Action pillarLight() {
 }
 
 Action stroll() {
-    return act::forever(act::sequence(act::moveTo(8, {696, 460}), act::scaleTo(0.2f, Vec2{1, 1}),
-                                      act::moveTo(8, {440, 460}), act::scaleTo(0.2f, Vec2{-1, 1})));
+    return act::forever(act::sequence(act::moveBy(8, {256, 0}), act::scaleTo(0.2f, Vec2{1, 1}),
+                                      act::moveBy(8, {-256, 0}), act::scaleTo(0.2f, Vec2{-1, 1})));
 }
 
 }  // namespace

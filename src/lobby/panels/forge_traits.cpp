@@ -8,8 +8,8 @@ namespace kestrune::lobby {
 namespace {
 
 constexpr ForgeTraits kServants{
-    .enchant = {"ServantEnchantCallback"},
-    .upChoice = {"ServantUpChoiceCallback"},
+    .enchant = kServantEnchant,
+    .upChoice = kServantUpChoice,
     .takeBack = {"takeBackServant"},
     .closeEnhance = UnitTag::ServantCloseEnhance,
     .fedDeed = Deed::ServantFed,

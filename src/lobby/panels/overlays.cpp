@@ -1,5 +1,7 @@
 #include "lobby/panels/overlays.h"
 
+#include <utility>
+
 #include "app/sound/sounds.h"
 #include "app/ui/motions.h"
 #include "app/ui/widgets.h"
@@ -36,6 +38,10 @@ Overlays::Overlays(Ui ui, bool asksForReview)
     }
     exitPopup = &prompt(ui, "MenuString11", 28, "MenuString12", MenuTag::Quit, MenuTag::Stay);
     successFailSkeleton = &ui.skeleton("SuccessFail", {}).scaled(2).hidden();
+}
+
+void Overlays::dropReview() {
+    if (reviewPopup) std::exchange(reviewPopup, nullptr)->removeFromParent();
 }
 
 void Overlays::addNotice(Ui ui) {

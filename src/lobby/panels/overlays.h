@@ -11,6 +11,8 @@ class Overlays {
 public:
     Overlays(Ui ui, bool asksForReview);
 
+    /// Leaves the question of a review for another visit.
+    void dropReview();
     /// Plays the flourish of an upgrade.
     void PopUpSuccessFail(Vec2 at = {kPopupMiddle, 320}, bool success = true);
     /// A green text that rises and fades.

@@ -10,6 +10,8 @@ inline constexpr Dispatcher kServantCallback{"ServantCallback"};
 inline constexpr Dispatcher kArtifactCallback{"ArtifactCallback"};
 inline constexpr Dispatcher kServantChoice{"ServantChoiceCallback"};
 inline constexpr Dispatcher kArtifactChoice{"ArtifactChoiceCallback"};
+inline constexpr Dispatcher kServantEnchant{"ServantEnchantCallback"};
+inline constexpr Dispatcher kServantUpChoice{"ServantUpChoiceCallback"};
 /// A worn artifact's picture. Its tag is the place 0..2.
 inline constexpr Dispatcher kTakeOffArtifact{"takeOffArtifact"};
 

@@ -90,6 +90,7 @@ void Enhancing::chooseTouched() {
     const auto free = std::ranges::find(materials_, UnitRef::None);
     if (free == materials_.end() || unit == UnitRef::None) return;
     playEffect(sfx::kConfirm);
+    lobby_.guide->hear(traits_.upChoice);
     *free = unit;
     refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "app/sound/sounds.h"
 #include "lobby/progression/units.h"
+#include "lobby/guide/guide.h"
 #include "lobby/shell/game_title.h"
 
 namespace kestrune::lobby {
@@ -54,9 +55,18 @@ void Forge::onSummonTag(UnitTag tag) {
         case UnitTag::ClaimSixMileage: return summoning.claim(kSixMileage);
         case UnitTag::ClaimSingleMileage: return summoning.claim(kSingleMileage);
         case UnitTag::ServantCloseSummon: return summoning.close();
-        case UnitTag::CloseSummonResult: return close(summoning.summonResultLayer);
+        case UnitTag::CloseSummonResult: 
+ close(summoning.summonResultLayer);
+ if (lobby_.guide->isTeaching(Lesson::Servants)) lobby_.units->servants.callback(UnitTag::ServantCloseSummon);
+ return;
         default: return;
     }
+}
+
+void Forge::screenClosed(UnitKind kind) {
+    enhancing(kind).close();
+    fusing(kind).evolveResultLayer.close();
+    fusing(kind).rankUpLayer.close();
 }
 
 void Forge::refresh(UnitKind kind) {

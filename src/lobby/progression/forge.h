@@ -19,6 +19,9 @@ public:
     /// Shows anew what is picked from that inventory.
     void refresh(UnitKind kind);
 
+    /// Closes what belongs to a screen but lies above it.
+    void screenClosed(UnitKind kind);
+
     bool isSummonResultShown() const { return summoning.summonResultLayer.isShown(); }
 
     Summoning summoning;

@@ -6,6 +6,7 @@
 #include "lobby/panels/popup_motions.h"
 #include "lobby/panels/reveals.h"
 #include "lobby/progression/units.h"
+#include "lobby/guide/guide.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/events.h"
 
@@ -22,6 +23,12 @@ void store(GameTitle& lobby, const Draw& draw) {
         case Prize::Artifact: lobby.party.artifacts.add(draw.id); return;
         case Prize::Souls: return lobby.treasury.credit({soulsOf(draw.hero), draw.souls});
     }
+}
+
+/// The lesson needs two servants: one to fight, and one to be fed to it.
+void rigForLesson(GameTitle& lobby, Draw& draw) {
+    draw = {.prize = Prize::Servant, .id = firstIdOf(UnitGrade::C), .roll = draw.roll};
+    if (lobby.party.servants[1].empty()) lobby.party.servants.add(draw.id);
 }
 
 }  // namespace
@@ -60,6 +67,19 @@ void Summoning::refresh() {
     page.showWaits(profile.LoadData(kFreeSummon.timer), profile.LoadData(kVideoSummon.timer));
 }
 
+bool Summoning::canPayNormal() const {
+    constexpr int kCard = static_cast<int>(SummonKind::Normal);
+    return hasRoom(SummonKind::Normal) && lobby_.treasury.covers(priceOf(kCard));
+}
+
+Goods Summoning::priceOf(int card) const {
+    return summonPrice(card, lobby_.treasury.balance(ticket(card)));
+}
+
+bool Summoning::hasRoom(SummonKind kind) const {
+    return std::min(lobby_.party.servants.emptySlots(), lobby_.party.artifacts.emptySlots()) >= drawCount(kind);
+}
+
 void Summoning::ServantBuy(SummonTag tag) {
     if (summonResultLayer.isShown() || !requireRoom(SummonKind::Normal)) return;
     const int card = static_cast<int>(tag);
@@ -74,7 +94,7 @@ void Summoning::ServantBuy(SummonTag tag) {
 
 void Summoning::offer(int card) {
     const SummonTerms& terms = kSummonTerms[card];
-    const Goods price = summonPrice(card, lobby_.treasury.balance(ticket(card)));
+    const Goods price = priceOf(card);
     if (!requireRoom(terms.kind) || !lobby_.treasury.require(price) || !requireMileageRoom(terms)) return;
 
     const auto confirmed = [this, &terms, price] {
@@ -132,7 +152,8 @@ void Summoning::ServantBuyStart(SummonKind kind) {
     if (kind == SummonKind::Premium) lobby_.count(Deed::AdvancedSummon);
     if (kind == SummonKind::Normal || kind == SummonKind::NormalSix) lobby_.count(Deed::NormalSummon);
 
-    const std::vector<Draw> draws = drawSummon(kind, lobby_.app.chance);
+    std::vector<Draw> draws = drawSummon(kind, lobby_.app.chance);
+    if (kind == SummonKind::Normal && lobby_.guide->isTeaching(Lesson::Servants)) rigForLesson(lobby_, draws.front());
     if (kind == SummonKind::Normal) logLine("RandS = {}", draws.front().roll);
     for (const Draw& draw : draws) store(lobby_, draw);
     lobby_.units->servants.saveAndRefresh();
@@ -140,12 +161,12 @@ void Summoning::ServantBuyStart(SummonKind kind) {
     lobby_.InventorySet();
     refresh();
     revealSummon(summonResultLayer, kind, draws);
+    lobby_.guide->hear(cue::kSummoned);
     lobby_.cloud->saveAfterSummon();
 }
 
 bool Summoning::requireRoom(SummonKind kind) {
-    const bool fits =
-        std::min(lobby_.party.servants.emptySlots(), lobby_.party.artifacts.emptySlots()) >= drawCount(kind);
+    const bool fits = hasRoom(kind);
     if (!fits) lobby_.toast(Message::InventoryFull);
     return fits;
 }

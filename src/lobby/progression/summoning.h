@@ -20,11 +20,15 @@ public:
     void claim(const Mileage& mileage);
     /// Shows the tickets, the gauges and the two waits as the profile holds them.
     void refresh();
+    /// Whether a single normal summon would go through.
+    bool canPayNormal() const;
 
     SummonPage page;
     ResultLayer summonResultLayer;
 
 private:
+    Goods priceOf(int card) const;
+    bool hasRoom(SummonKind kind) const;
     void ServantBuy(SummonTag tag);
     void offer(int card);
     void buy(const SummonTerms& terms, Goods price);

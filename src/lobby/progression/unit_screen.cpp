@@ -33,6 +33,7 @@ UnitScreen::UnitScreen(GameTitle& lobby, UnitKind kind)
 void UnitScreen::callback(UnitTag tag) {
     logLine("{} = {}", traits.callback.name, static_cast<int>(tag));
     if (isDeaf()) return;
+    lobby_.guide->hear({traits.callback, tag});
     if (tag == traits.openStats || tag == traits.closeStats) return showStats(tag == traits.openStats);
     if (const auto place = placeIn(tag, traits.levelUp, traits.places)) return levelUp(*place);
     if (const auto slot = placeIn(tag, Select, kInventorySlots + 1)) return touchCell(*slot);
@@ -119,6 +120,7 @@ void UnitScreen::choose() {
 
 void UnitScreen::joinParty() {
     playEffect(sfx::kConfirm);
+    lobby_.guide->hear(traits.choice);
     const auto place = traits.kind == UnitKind::Servant ? placeServant : placeArtifact;
     const auto [position, refusal] = place(inventory, selectedSlot_, member_);
     if (refusal) return lobby_.toast(*refusal);

@@ -115,12 +115,4 @@ void GameTitle::showBalance(Balance balance, const std::string& text) {
     }
 }
 
-void GameTitle::onTouch(TouchPhase phase, const Touch& touch) {
-    guide->onTouch(phase, touch);
-}
-
-void GameTitle::onKeyReleased(Key key) {
-    if (key == kBackKey && !loadingShield_) guide->onBackKey();
-}
-
 }  // namespace kestrune::lobby

@@ -104,7 +104,9 @@ public:
     Skeleton* lobbyHeroSkeleton = nullptr;  ///< Walks in the background.
 
     bool claimsTouch(Vec2) const override { return true; }
+    /// The touches that no button takes, in touches.cpp.
     void onTouch(TouchPhase phase, const Touch& touch) override;
+    /// In back_key.cpp.
     void onKeyReleased(Key key) override;
 
 private:

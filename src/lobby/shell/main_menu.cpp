@@ -130,6 +130,9 @@ void openScreen(GameTitle& lobby, Screen screen, std::string_view logText) {
 void closeScreen(GameTitle& lobby, Screen screen) {
     lobby.screens.close(screen);
     if (screen == Screen::Heroes) lobby.heroes->screenClosed();
+    if (screen == Screen::Servants) lobby.forge->screenClosed(UnitKind::Servant);
+    if (screen == Screen::Artifacts) lobby.forge->screenClosed(UnitKind::Artifact);
+    if (Node* help = lobby.childNamed("TutorialInfo")) help->removeFromParent();
     lobby.changeMainKnight();
     lobby.returnHome();
 }
@@ -238,6 +241,7 @@ void GameTitle::menuCallback(MenuTag tag) {
     if (isCovered(*this, tag)) return;
     if (const char* sound = soundOf(tag)) playEffect(sound);
     perform(*this, tag);
+    guide->hear({kMenu, tag});
     logLine("menuCallback = {}", static_cast<int>(tag));
 }
 

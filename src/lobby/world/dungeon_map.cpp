@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/popup_motions.h"
+#include "lobby/guide/guide.h"
 #include "lobby/shell/game_title.h"
 
 namespace kestrune::lobby {
@@ -51,6 +52,7 @@ void DungeonMap::open() {
 }
 
 void DungeonMap::MapOpen() {
+    lobby_.guide->mapOpened();
     const std::optional<Unlock> unlock = unlockDifficulties(lobby_.profile);
     if (!unlock) return;
     const char* icon = unlock->dungeon.isWeekly() ? "Map_IconDungeon_Out.png" : "Map_IconBattle_Out.png";
@@ -81,15 +83,17 @@ void DungeonMap::handle(MapTag tag) {
 }
 
 void DungeonMap::visit(int entrance) {
-    if (entrance == kWeeklyEntrance && !gi_weekGroup) return;
+    if (entrance == kWeeklyEntrance && !gi_weekGroup) return lobby_.guide->giveUp();
     playEffect(sfx::kOpen);
     if (cooldown(entrance) > 0) return offerToSkipCooldown(entrance);
     entrance_ = entrance;
     LayerInOutCallback(popup.dungeonPopup, Popup::In);
     chooseDifficulty(1);
+    lobby_.guide->hear({kMap, entranceTag(entrance)});
 }
 
 void DungeonMap::offerToSkipCooldown(int entrance) {
+    lobby_.guide->giveUp();
     map.flashCooldown(entrance);
     lobby_.offers.AdOpen(Message::AskVideo, PrevBuyKind::DungeonCooldown + entrance, [this, entrance] {
         lobby_.profile.SaveData(key::kDungeonCooldown, 0, entrance);
@@ -108,7 +112,7 @@ void DungeonMap::enter() {
     if (!progressIn(lobby_.profile, dungeon()).canEnter(gi_Difficulty) || cooldown(*entrance_) > 0) return;
     playEffect(sfx::kConfirm);
     logLine("gi_mapNum gi_mapNum = {}", dungeon().mode().value);
-    const Goods price = dungeon().entryPrice();
+    const Goods price = lobby_.guide->isTeaching() ? Goods{Good::Keys, 0} : dungeon().entryPrice();
     if (!lobby_.treasury.require(price, Message::NotEnoughKeys)) return;
     if (!lobby_.hasLeader()) return lobby_.toast(Message::NoLeader);
     payKeys(price);

@@ -1,0 +1,158 @@
+#include "lobby/guide/steps.h"
+
+#include <algorithm>
+
+#include "app/ui/ui.h"
+#include "lobby/panels/forge_traits.h"
+#include "lobby/panels/summon_commands.h"
+#include "lobby/panels/unit_commands.h"
+#include "lobby/panels/world_commands.h"
+#include "lobby/rules/summon_draw.h"
+
+namespace kestrune::lobby {
+namespace {
+
+using enum Lesson;
+using enum Pointing;
+
+constexpr std::array kEndLines{kArrivalEnd, 67, 88, 96, 109, 130, 149, 167, 190};
+
+// clang-format off
+constexpr Command menu(MenuTag tag) { return {kMenu, tag}; }
+constexpr Command knight(int tag) { return {Dispatcher{"KnightCallback"}, tag}; }
+constexpr Command servant(UnitTag tag) { return {kServantCallback, tag}; }
+constexpr Command artifact(UnitTag tag) { return {kArtifactCallback, tag}; }
+constexpr Command entrance(int number) { return {kMap, entranceTag(number)}; }
+constexpr Command atLevel(int level) { return {cue::kLobbyEntered, level}; }
+constexpr Command atLine(int line) { return {cue::kEpisodeEnded, line}; }
+
+constexpr Command kOpenHeroes = menu(MenuTag::OpenHeroes);
+constexpr Command kOpenServants = menu(MenuTag::OpenServants);
+constexpr Command kOpenWorldMap = menu(MenuTag::OpenWorldMap);
+constexpr Command kOpenAdventure = menu(MenuTag::OpenAdventure);
+constexpr UnitTag kTranscendHelp = tagAt(UnitTag::Help, static_cast<int>(Fusion::Transcend));
+constexpr UnitTag kAwakenHelp = tagAt(UnitTag::Help, static_cast<int>(Fusion::Awaken));
+
+// What several lessons point at.
+constexpr Highlight kLeader{1, kOpenHeroes, {230, 230, 130, 145}, {295, 375}};
+constexpr Highlight kLeaderCard{2, knight(0), {40, 100, 165, 60}, {122, 170}};
+constexpr Highlight kWorldMap{1, kOpenWorldMap, {1057, 235, 140, 150}, {1127, 385}};
+constexpr Highlight adventure(int overlay) { return {overlay, kOpenAdventure, {kWidth - 340, 41, 230, 124}, {kWidth - 250, 165}}; }
+constexpr Highlight servants(int overlay) { return {overlay, kOpenServants, {472, 25, 90, 100}, {517, 125}}; }
+constexpr Highlight screenExit(int overlay, MenuTag tag) { return {overlay, menu(tag), {1045, 560, 75, 75}, {1090, 550}, Up}; }
+constexpr Highlight heroHelp(Command button) { return {4, button, {967, 419, 40, 40}, {987, 460}}; }
+constexpr Highlight unitHelp(Command button) { return {3, button, {1060, 453, 40, 40}, {1080, 500}}; }
+
+constexpr Step kSteps[]{
+    {Any,       kUnprompted, atLine(kArrivalEnd),        kLeader},
+    {HeroLevel, 1,           kOpenHeroes,                kLeaderCard},
+    {HeroLevel, 2,           cue::kHeroPageOpened,       Highlight{3, knight(2101), {320, 230, 85, 75}, {405, 315}}},
+    {HeroLevel, 3,           knight(2101),               Highlight{4, knight(4444), {1045, 491, 75, 75}, {1090, 501}, Up}},
+    {HeroLevel, 4,           menu(MenuTag::CloseHeroes), adventure(5)},
+    {HeroLevel, 5,           kOpenAdventure,             Finish{Servants}},
+
+    {Servants, kUnprompted, atLevel(5),                            Highlight{1, menu(MenuTag::OpenSummon), {5, 274, 135, 100}, {72, 380}}},
+    {Servants, 1,           menu(MenuTag::OpenSummon),             Highlight{2, {kServantBuy, SummonKind::Normal}, {538, 35, 190, 65}, {633, 100}}},
+    {Servants, 2,           menu(MenuTag::OpenConfirm),            Highlight{3, menu(MenuTag::Yes), {kMiddle + 42, 195, 240, 80}, {kMiddle + 152, 280}}},
+    {Servants, 3,           cue::kSummoned,                        Lift{}},
+    {Servants, kNoOverlay,  servant(UnitTag::ServantCloseSummon),  servants(4)},
+    {Servants, 4,           kOpenServants,                         Highlight{5, kServantChoice, {30, 375, 125, 125}, {110, 490}}},
+    {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}}},
+    {Servants, 6,           servant(UnitTag::ServantLevelUp),      Highlight{7, servant(UnitTag::OpenEnhance), {745, 25, 235, 85}, {855, 105}}},
+    {Servants, 7,           servant(UnitTag::OpenEnhance),         Highlight{8, kServantEnchant, {125, 210, 130, 130}, {205, 325}}},
+    {Servants, 8,           kServantUpChoice,                      Highlight{9, servant(UnitTag::Enhance), {850, 160, 125, 110}, {905, 280}}},
+    {Servants, 9,           servant(UnitTag::Enhance),             Highlight{10, servant(UnitTag::ServantCloseEnhance), {1005, 425, 75, 75}, {1045, 495}}},
+    {Servants, 10,          servant(UnitTag::ServantCloseEnhance), screenExit(11, MenuTag::CloseServants)},
+    {Servants, 11,          menu(MenuTag::CloseServants),          adventure(12)},
+    {Servants, 12,          kOpenAdventure,                        Finish{SecondHero}},
+
+    {SecondHero, kUnprompted, atLevel(7),                 Highlight{1, menu(MenuTag::ChooseSecondHero), {490, 180, 120, 50}, {557, 230}}},
+    {SecondHero, 1,           kOpenHeroes,                Highlight{2, knight(201), {280, 35, 190, 65}, {375, 100}}},
+    {SecondHero, 2,           knight(1001),               screenExit(3, MenuTag::CloseHeroes)},
+    {SecondHero, 3,           menu(MenuTag::CloseHeroes), Finish{Quests}},
+
+    {Quests, kUnprompted, atLevel(9),                Highlight{1, menu(MenuTag::OpenQuests), {kWidth - 240, 500, 70, 75}, {kWidth - 210, 500}, Up}},
+    {Quests, 1,           menu(MenuTag::OpenQuests), Glance{2, {110, 420, 960, 120}}},
+    {Quests, 2,           cue::kGlanced,             Finish{Mine}},
+
+    {Mine, kUnprompted, atLevel(12),         kWorldMap},
+    {Any,  kUnprompted, cue::kMapDiscovered, Tell{61, 0}},
+    {Any,  kUnprompted, atLine(67),          Highlight{2, entrance(0), {380, 95, 215, 125}, {487, 220}}},
+    {Any,  2,           entrance(0),         Tell{81, 1}},
+    {Any,  kUnprompted, atLine(88),          Finish{Barrow}},
+
+    {Barrow, kUnprompted, atLine(96),    Highlight{1, entrance(kWeeklyEntrance), {990, 255, 100, 145}, {1040, 400}}},
+    {Barrow, kUnprompted, atLevel(16),   kWorldMap},
+    {Barrow, 1,           kOpenWorldMap, Highlight{2, entrance(1), {755, 114, 200, 130}, {850, 238}}},
+    {Any,    2,           entrance(1),   Tell{101, 2}},
+    {Any,    kUnprompted, atLine(109),   Finish{Foundry}},
+
+    {Foundry, kUnprompted, atLevel(20),   kWorldMap},
+    {Foundry, 1,           kOpenWorldMap, Highlight{2, entrance(2), {586, 31, 250, 100}, {681, 160}}},
+    {Any,     2,           entrance(2),   Tell{121, 3}},
+    {Any,     kUnprompted, atLine(130),   Finish{HeroStars}},
+
+    {HeroStars, kUnprompted, atLevel(21),          kLeader},
+    {HeroStars, 1,           kOpenHeroes,          kLeaderCard},
+    {HeroStars, 2,           cue::kHeroPageOpened, Highlight{3, knight(2109), {782, 465, 100, 70}, {867, 535}}},
+    {HeroStars, 3,           knight(2109),         heroHelp(knight(900))},
+    {HeroStars, 4,           knight(900),          Finish{Grotto}},
+
+    {Grotto, kUnprompted, atLevel(24),             kWorldMap},
+    {Grotto, 1,           menu(MenuTag::OpenShop), Highlight{2, menu(MenuTag::OpenShop), {582, 477, 140, 80}, {677, 445}, Up}},
+    {Grotto, 1,           kOpenWorldMap,           Highlight{2, entrance(3), {566, 280, 200, 130}, {685, 405}}},
+    {Any,    2,           entrance(3),             Tell{141, 4}},
+    {Any,    kUnprompted, atLine(149),             Finish{AfterGrotto}},
+
+    {Skyreach, kUnprompted, atLevel(28),             kWorldMap},
+    {Skyreach, 1,           menu(MenuTag::OpenShop), Highlight{2, menu(MenuTag::OpenShop), {727, 477, 140, 80}, {822, 445}, Up}},
+    {Skyreach, 1,           kOpenWorldMap,           Highlight{2, entrance(4), {261, 354, 200, 130}, {355, 480}}},
+    {Any,      2,           entrance(4),             Tell{161, 5}},
+    {Any,      kUnprompted, atLine(167),             Finish{Arena}},
+
+    {Arena, kUnprompted, atLevel(29),               kWorldMap},
+    {Arena, 1,           kOpenWorldMap,             Highlight{2, entrance(kWeeklyEntrance), {921, 270, 200, 130}, {1060, 400}}},
+    {Any,   2,           entrance(kWeeklyEntrance), Tell{181, 6}},
+    {Any,   kUnprompted, atLine(190),               Finish{TranscendServant}},
+
+    {TranscendServant, kUnprompted, atLevel(33),                     servants(1)},
+    {TranscendServant, 1,           kOpenServants,                   Highlight{2, servant(UnitTag::TranscendPage), {-50, 506, 100, 70}, {0, 590}, Down, true}},
+    {TranscendServant, 2,           servant(UnitTag::TranscendPage), unitHelp(servant(kTranscendHelp))},
+    {TranscendServant, 3,           servant(kTranscendHelp),         Finish{TranscendArtifact}},
+
+    {TranscendArtifact, kUnprompted, atLevel(35),                      Highlight{1, menu(MenuTag::OpenArtifacts), {575, 25, 90, 100}, {620, 125}}},
+    {TranscendArtifact, 1,           menu(MenuTag::OpenArtifacts),     Highlight{2, artifact(UnitTag::TranscendPage), {-50, 506, 90, 80}, {0, 590}, Down, true}},
+    {TranscendArtifact, 2,           artifact(UnitTag::TranscendPage), unitHelp(artifact(kTranscendHelp))},
+    {TranscendArtifact, 3,           artifact(kTranscendHelp),         Finish{Graduated}},
+
+    {HeroTiers,      1, kOpenHeroes,                   kLeaderCard},
+    {HeroTiers,      2, cue::kHeroPageOpened,          Highlight{3, knight(2110), {891, 465, 100, 70}, {976, 535}}},
+    {HeroTiers,      3, knight(2110),                  heroHelp(knight(901))},
+    {AwakenServant,  2, servant(UnitTag::AwakenPage),  unitHelp(servant(kAwakenHelp))},
+    {AwakenArtifact, 2, artifact(UnitTag::AwakenPage), unitHelp(artifact(kAwakenHelp))},
+};
+// clang-format on
+
+bool applies(const Step& step, Schooling now) {
+    // A prompt also reaches a player who has missed the lessons before it.
+    if (step.overlay == kUnprompted) return step.cue.dispatcher != cue::kLobbyEntered || now.lesson <= step.lesson;
+    return now.running && now.overlay == step.overlay && (step.lesson == Any || step.lesson == now.lesson);
+}
+
+}  // namespace
+
+const Step* stepFor(Command cue, Schooling now) {
+    const auto step = std::ranges::find_if(kSteps, [&](const Step& row) { return row.cue == cue && applies(row, now); });
+    return step == std::end(kSteps) ? nullptr : step;
+}
+
+int endOfEpisode(int line) {
+    const auto end = std::ranges::lower_bound(kEndLines, line);
+    return end == kEndLines.end() ? line : *end;
+}
+
+bool endsEpisode(int line) {
+    return std::ranges::binary_search(kEndLines, line);
+}
+
+}  // namespace kestrune::lobby

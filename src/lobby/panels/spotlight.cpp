@@ -1,0 +1,30 @@
+#include "lobby/panels/spotlight.h"
+
+#include <utility>
+
+#include "app/ui/widgets.h"
+#include "lobby/panels/depth.h"
+
+namespace kestrune::lobby {
+
+Spotlight::Spotlight(Ui ui) : ui_(ui.z(Dimmed::kZ)), tutorialPointer(pointingHand(ui.z(depth::kPointer))) {}
+
+Dimmed& Spotlight::show(int number, Rect hole) {
+    lift();
+    number_ = number;
+    overlay_ = &ui_.add<Dimmed>().named(numbered("Tutorial", number));
+    overlay_->addStencilRect(hole);
+    return *overlay_;
+}
+
+void Spotlight::point(Vec2 at, bool upwards) {
+    tutorialPointer.at(at).rotated(upwards ? 180 : 0).show();
+}
+
+void Spotlight::lift() {
+    if (overlay_) std::exchange(overlay_, nullptr)->removeFromParent();
+    number_ = 0;
+    tutorialPointer.hide();
+}
+
+}  // namespace kestrune::lobby

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/ui/dimmed.h"
+#include "app/ui/ui.h"
+
+namespace kestrune::lobby {
+
+/// The tutorial's overlay with its one hole, and the hand that points at it.
+class Spotlight {
+public:
+    explicit Spotlight(Ui ui);
+
+    /// Takes the place of the overlay that shows, and lies above all that has opened so far. What runs on the overlay
+    /// ends with it.
+    Dimmed& show(int number, Rect hole);
+    void point(Vec2 at, bool upwards);
+    void lift();
+
+    /// Of the overlay that shows; 0 when none does.
+    int number() const { return number_; }
+
+private:
+    Ui ui_;
+    Sprite& tutorialPointer;
+    Dimmed* overlay_ = nullptr;
+    int number_ = 0;
+};
+
+}  // namespace kestrune::lobby
