@@ -106,8 +106,9 @@ void Guide::take(const Highlight& step) {
 }
 
 void Guide::take(const Glance& step) {
-    spotlight_.show(step.overlay, step.hole)
-        .run(act::sequence(act::delay(2), act::fadeOut(0.2f), act::call([this] { hear(cue::kGlanced); })));
+    spotlight_.show(step.overlay, step.hole).run(act::sequence(act::delay(2), act::fadeOut(0.2f), act::call([this] {
+                                                                   hear(cue::kGlanced);
+                                                               })));
 }
 
 void Guide::take(Lift) {

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "app/ui/ui.h"
-#include "lobby/panels/forge_traits.h"
+#include "lobby/panels/knight_commands.h"
 #include "lobby/panels/summon_commands.h"
 #include "lobby/panels/unit_commands.h"
 #include "lobby/panels/world_commands.h"
+#include "lobby/rules/fusion.h"
 #include "lobby/rules/summon_draw.h"
 
 namespace kestrune::lobby {
@@ -19,7 +20,7 @@ constexpr std::array kEndLines{kArrivalEnd, 67, 88, 96, 109, 130, 149, 167, 190}
 
 // clang-format off
 constexpr Command menu(MenuTag tag) { return {kMenu, tag}; }
-constexpr Command knight(int tag) { return {Dispatcher{"KnightCallback"}, tag}; }
+constexpr Command knight(KnightTag tag) { return {kKnight, tag}; }
 constexpr Command servant(UnitTag tag) { return {kServantCallback, tag}; }
 constexpr Command artifact(UnitTag tag) { return {kArtifactCallback, tag}; }
 constexpr Command entrance(int number) { return {kMap, entranceTag(number)}; }
@@ -30,12 +31,14 @@ constexpr Command kOpenHeroes = menu(MenuTag::OpenHeroes);
 constexpr Command kOpenServants = menu(MenuTag::OpenServants);
 constexpr Command kOpenWorldMap = menu(MenuTag::OpenWorldMap);
 constexpr Command kOpenAdventure = menu(MenuTag::OpenAdventure);
+constexpr Command kChooseLinnet = knight(tagAt(KnightTag::Choose, static_cast<int>(KnightKind::Linnet)));
+constexpr Command kPlaceSecond = knight(tagAt(KnightTag::Place, 1));
 constexpr UnitTag kTranscendHelp = tagAt(UnitTag::Help, static_cast<int>(Fusion::Transcend));
 constexpr UnitTag kAwakenHelp = tagAt(UnitTag::Help, static_cast<int>(Fusion::Awaken));
 
 // What several lessons point at.
 constexpr Highlight kLeader{1, kOpenHeroes, {230, 230, 130, 145}, {295, 375}};
-constexpr Highlight kLeaderCard{2, knight(0), {40, 100, 165, 60}, {122, 170}};
+constexpr Highlight kLeaderCard{2, knight(KnightTag::OpenHero), {40, 100, 165, 60}, {122, 170}};
 constexpr Highlight kWorldMap{1, kOpenWorldMap, {1057, 235, 140, 150}, {1127, 385}};
 constexpr Highlight adventure(int overlay) { return {overlay, kOpenAdventure, {kWidth - 340, 41, 230, 124}, {kWidth - 250, 165}}; }
 constexpr Highlight servants(int overlay) { return {overlay, kOpenServants, {472, 25, 90, 100}, {517, 125}}; }
@@ -44,12 +47,12 @@ constexpr Highlight heroHelp(Command button) { return {4, button, {967, 419, 40,
 constexpr Highlight unitHelp(Command button) { return {3, button, {1060, 453, 40, 40}, {1080, 500}}; }
 
 constexpr Step kSteps[]{
-    {Any,       kUnprompted, atLine(kArrivalEnd),        kLeader},
-    {HeroLevel, 1,           kOpenHeroes,                kLeaderCard},
-    {HeroLevel, 2,           cue::kHeroPageOpened,       Highlight{3, knight(2101), {320, 230, 85, 75}, {405, 315}}},
-    {HeroLevel, 3,           knight(2101),               Highlight{4, knight(4444), {1045, 491, 75, 75}, {1090, 501}, Up}},
-    {HeroLevel, 4,           menu(MenuTag::CloseHeroes), adventure(5)},
-    {HeroLevel, 5,           kOpenAdventure,             Finish{Servants}},
+    {Any,       kUnprompted, atLine(kArrivalEnd),           kLeader},
+    {HeroLevel, 1,           kOpenHeroes,                   kLeaderCard},
+    {HeroLevel, 2,           cue::kHeroPageOpened,          Highlight{3, knight(KnightTag::RaiseLevel), {320, 230, 85, 75}, {405, 315}}},
+    {HeroLevel, 3,           knight(KnightTag::RaiseLevel), Highlight{4, knight(KnightTag::ClosePanel), {1045, 491, 75, 75}, {1090, 501}, Up}},
+    {HeroLevel, 4,           menu(MenuTag::CloseHeroes),    adventure(5)},
+    {HeroLevel, 5,           kOpenAdventure,                Finish{Servants}},
 
     {Servants, kUnprompted, atLevel(5),                            Highlight{1, menu(MenuTag::OpenSummon), {5, 274, 135, 100}, {72, 380}}},
     {Servants, 1,           menu(MenuTag::OpenSummon),             Highlight{2, {kServantBuy, SummonKind::Normal}, {538, 35, 190, 65}, {633, 100}}},
@@ -67,8 +70,8 @@ constexpr Step kSteps[]{
     {Servants, 12,          kOpenAdventure,                        Finish{SecondHero}},
 
     {SecondHero, kUnprompted, atLevel(7),                 Highlight{1, menu(MenuTag::ChooseSecondHero), {490, 180, 120, 50}, {557, 230}}},
-    {SecondHero, 1,           kOpenHeroes,                Highlight{2, knight(201), {280, 35, 190, 65}, {375, 100}}},
-    {SecondHero, 2,           knight(1001),               screenExit(3, MenuTag::CloseHeroes)},
+    {SecondHero, 1,           kOpenHeroes,                Highlight{2, kChooseLinnet, {280, 35, 190, 65}, {375, 100}}},
+    {SecondHero, 2,           kPlaceSecond,               screenExit(3, MenuTag::CloseHeroes)},
     {SecondHero, 3,           menu(MenuTag::CloseHeroes), Finish{Quests}},
 
     {Quests, kUnprompted, atLevel(9),                Highlight{1, menu(MenuTag::OpenQuests), {kWidth - 240, 500, 70, 75}, {kWidth - 210, 500}, Up}},
@@ -92,11 +95,11 @@ constexpr Step kSteps[]{
     {Any,     2,           entrance(2),   Tell{121, 3}},
     {Any,     kUnprompted, atLine(130),   Finish{HeroStars}},
 
-    {HeroStars, kUnprompted, atLevel(21),          kLeader},
-    {HeroStars, 1,           kOpenHeroes,          kLeaderCard},
-    {HeroStars, 2,           cue::kHeroPageOpened, Highlight{3, knight(2109), {782, 465, 100, 70}, {867, 535}}},
-    {HeroStars, 3,           knight(2109),         heroHelp(knight(900))},
-    {HeroStars, 4,           knight(900),          Finish{Grotto}},
+    {HeroStars, kUnprompted, atLevel(21),                 kLeader},
+    {HeroStars, 1,           kOpenHeroes,                 kLeaderCard},
+    {HeroStars, 2,           cue::kHeroPageOpened,        Highlight{3, knight(KnightTag::StarPage), {782, 465, 100, 70}, {867, 535}}},
+    {HeroStars, 3,           knight(KnightTag::StarPage), heroHelp(knight(KnightTag::StarHelp))},
+    {HeroStars, 4,           knight(KnightTag::StarHelp), Finish{Grotto}},
 
     {Grotto, kUnprompted, atLevel(24),             kWorldMap},
     {Grotto, 1,           menu(MenuTag::OpenShop), Highlight{2, menu(MenuTag::OpenShop), {582, 477, 140, 80}, {677, 445}, Up}},
@@ -126,8 +129,8 @@ constexpr Step kSteps[]{
     {TranscendArtifact, 3,           artifact(kTranscendHelp),         Finish{Graduated}},
 
     {HeroTiers,      1, kOpenHeroes,                   kLeaderCard},
-    {HeroTiers,      2, cue::kHeroPageOpened,          Highlight{3, knight(2110), {891, 465, 100, 70}, {976, 535}}},
-    {HeroTiers,      3, knight(2110),                  heroHelp(knight(901))},
+    {HeroTiers,      2, cue::kHeroPageOpened,          Highlight{3, knight(KnightTag::TierPage), {891, 465, 100, 70}, {976, 535}}},
+    {HeroTiers,      3, knight(KnightTag::TierPage),   heroHelp(knight(KnightTag::TierHelp))},
     {AwakenServant,  2, servant(UnitTag::AwakenPage),  unitHelp(servant(kAwakenHelp))},
     {AwakenArtifact, 2, artifact(UnitTag::AwakenPage), unitHelp(artifact(kAwakenHelp))},
 };
@@ -142,7 +145,8 @@ bool applies(const Step& step, Schooling now) {
 }  // namespace
 
 const Step* stepFor(Command cue, Schooling now) {
-    const auto step = std::ranges::find_if(kSteps, [&](const Step& row) { return row.cue == cue && applies(row, now); });
+    const auto step =
+        std::ranges::find_if(kSteps, [&](const Step& row) { return row.cue == cue && applies(row, now); });
     return step == std::end(kSteps) ? nullptr : step;
 }
 

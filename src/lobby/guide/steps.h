@@ -33,7 +33,7 @@ enum class Lesson {
 
 /// A step's cue is the command that has just been handled, or one of these.
 namespace cue {
-inline constexpr Dispatcher kLobbyEntered{"gameStart"};    ///< The tag is the account level.
+inline constexpr Dispatcher kLobbyEntered{"gameStart"};      ///< The tag is the account level.
 inline constexpr Dispatcher kEpisodeEnded{"StoryTutorial"};  ///< The tag is the end line.
 inline constexpr Dispatcher kMapDiscovered{"MapOpen"};
 inline constexpr Dispatcher kHeroPageOpened{"heroPage"};

@@ -1,8 +1,9 @@
 #include "lobby/progression/forge.h"
 
 #include "app/sound/sounds.h"
-#include "lobby/progression/units.h"
 #include "lobby/guide/guide.h"
+#include "lobby/panels/help_overlay.h"
+#include "lobby/progression/units.h"
 #include "lobby/shell/game_title.h"
 
 namespace kestrune::lobby {
@@ -55,10 +56,11 @@ void Forge::onSummonTag(UnitTag tag) {
         case UnitTag::ClaimSixMileage: return summoning.claim(kSixMileage);
         case UnitTag::ClaimSingleMileage: return summoning.claim(kSingleMileage);
         case UnitTag::ServantCloseSummon: return summoning.close();
-        case UnitTag::CloseSummonResult: 
- close(summoning.summonResultLayer);
- if (lobby_.guide->isTeaching(Lesson::Servants)) lobby_.units->servants.callback(UnitTag::ServantCloseSummon);
- return;
+        case UnitTag::CloseSummonResult:
+            close(summoning.summonResultLayer);
+            if (lobby_.guide->isTeaching(Lesson::Servants))
+                lobby_.units->servants.callback(UnitTag::ServantCloseSummon);
+            return;
         default: return;
     }
 }
@@ -67,6 +69,7 @@ void Forge::screenClosed(UnitKind kind) {
     enhancing(kind).close();
     fusing(kind).evolveResultLayer.close();
     fusing(kind).rankUpLayer.close();
+    closeHelp(lobby_);
 }
 
 void Forge::refresh(UnitKind kind) {

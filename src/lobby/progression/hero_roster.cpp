@@ -2,6 +2,7 @@
 
 #include "app/sound/sounds.h"
 #include "engine/core/log.h"
+#include "lobby/guide/guide.h"
 #include "lobby/progression/heroes.h"
 #include "lobby/rules/hero_unlocks.h"
 #include "lobby/rules/unlock_levels.h"
@@ -52,6 +53,7 @@ void HeroRoster::choose(KnightKind hero) {
 
 void HeroRoster::place(int slot) {
     playEffect(sfx::kConfirm);
+    lobby_.guide->hear({kKnight, tagAt(KnightTag::Place, slot)});
     const bool inParty = std::ranges::count(lobby_.party.knights, gi_knightPick, &Knight::kind) > 0;
     if (inParty || !hasJoined(gi_knightPick)) return;
     setMember(slot, gi_knightPick);

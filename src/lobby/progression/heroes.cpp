@@ -54,6 +54,7 @@ void Heroes::KnightCallback(KnightTag tag) {
     if (lobby_.guide->isStoryShown()) return;
     if (const char* sound = soundOf(tag)) playEffect(sound);
     if (!onListTag(tag) && !onInfoTag(tag)) onPanelTag(tag);
+    lobby_.guide->hear({kKnight, tag});
 }
 
 bool Heroes::onListTag(KnightTag tag) {
@@ -123,6 +124,7 @@ void Heroes::openPanel(KnightKind hero) {
     roster.list.setEnabled(false);
     LayerInOutCallback(training.panel.heroLayer, Popup::In);
     training.KnightUpSetting(hero);
+    lobby_.guide->hear(cue::kHeroPageOpened);
     changeUpSpriteSetting();
 }
 

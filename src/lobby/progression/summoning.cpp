@@ -2,11 +2,11 @@
 
 #include "app/sound/sounds.h"
 #include "engine/core/log.h"
+#include "lobby/guide/guide.h"
 #include "lobby/online/cloud.h"
 #include "lobby/panels/popup_motions.h"
 #include "lobby/panels/reveals.h"
 #include "lobby/progression/units.h"
-#include "lobby/guide/guide.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/events.h"
 

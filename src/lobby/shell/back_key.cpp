@@ -1,9 +1,10 @@
+#include <algorithm>
 #include <optional>
 
 #include "app/sound/sounds.h"
 #include "app/ui/inventory_popup.h"
 #include "lobby/guide/guide.h"
-#include "lobby/online/shop.h"
+#include "lobby/online/options.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/popup_motions.h"
 #include "lobby/panels/profile_popup.h"
@@ -36,12 +37,13 @@ std::optional<Command> firstExit(GameTitle& lobby) {
         {adventure.list.stageListLayer.isVisible(), {kMap, MapTag::CloseStageList}},
         {lobby.offers.isOpen(), {kMenu, MenuTag::No}},
         {lobby.inventory->isOpen(), {kMenu, MenuTag::CloseInventory}},
-        //GODDESS
+        {lobby.heroes->isGoddessShown(), {kMenu, MenuTag::CloseGoddess}},
         {lobby.events->areQuestsOpen(), {kMenu, MenuTag::CloseQuests}},
         {lobby.profiles->profilePopup.isVisible() || screens.missionLayer.isVisible(), {kMenu, MenuTag::ClosePanel}},
-        {lobby.shop->areOptionsOpen(), {kMenu, MenuTag::CloseOptions}},
+        {lobby.options->isOpen(), {kMenu, MenuTag::CloseOptions}},
         {isScaledIn(lobby.overlays->rewards.rewardPopup), {kMenu, MenuTag::CloseRewards}},
-        //HEROBOXES
+        {lobby.heroes->isElementBoxShown(), {kKnight, KnightTag::CloseBox}},
+        {lobby.heroes->isStoryBoxShown(), {kKnight, KnightTag::CloseStory}},
         {screens[Screen::Heroes].isVisible(), {kMenu, MenuTag::CloseHeroes}},
         {isScaledIn(forge.summoning.page.summonPopup), {kServantCallback, UnitTag::ServantCloseSummon}},
         {forge.enhancing(UnitKind::Servant).isOpen(), {kServantCallback, UnitTag::ServantCloseEnhance}},

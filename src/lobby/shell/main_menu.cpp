@@ -132,7 +132,6 @@ void closeScreen(GameTitle& lobby, Screen screen) {
     if (screen == Screen::Heroes) lobby.heroes->screenClosed();
     if (screen == Screen::Servants) lobby.forge->screenClosed(UnitKind::Servant);
     if (screen == Screen::Artifacts) lobby.forge->screenClosed(UnitKind::Artifact);
-    if (Node* help = lobby.childNamed("TutorialInfo")) help->removeFromParent();
     lobby.changeMainKnight();
     lobby.returnHome();
 }

@@ -50,8 +50,8 @@ void tapParty(GameTitle& lobby, Vec2 point) {
         const PartyLineUp::Column& column = lobby.home->lineUp[slot];
         if (isHit(column.partyHeroNode, point)) {
             lobby.menuCallback(MenuTag::OpenHeroes);
-            lobby.dispatch({Dispatcher{"KnightCallback"}, lobby.party.knights[slot].kind});
-            return;
+            return lobby.heroes->KnightCallback(
+                tagAt(KnightTag::OpenHero, static_cast<int>(lobby.party.knights[slot].kind)));
         }
         // The leader's servant reaches into the hole that a lesson leaves for the leader.
         if (isHit(column.partyServantNode, point) && !lobby.guide->isTeaching()) {

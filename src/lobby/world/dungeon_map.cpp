@@ -2,9 +2,9 @@
 
 #include "app/sound/sounds.h"
 #include "engine/core/log.h"
+#include "lobby/guide/guide.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/popup_motions.h"
-#include "lobby/guide/guide.h"
 #include "lobby/shell/game_title.h"
 
 namespace kestrune::lobby {
