@@ -46,6 +46,7 @@ BlessingPopup::BlessingPopup(Ui ui)
     close_ = &closeButton(ui.z(depth::kTopBar + 1), {1100, 595}, {kMenu, MenuTag::CloseBlessings}).hidden();
     ui = ui.in(blessingLayer).z(10);
     ui.z(5).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
+    ui.z(5).image("Main_MiracleShrine.png", {kMiddle - 4, 310});
     for (const KnightKind hero : kAllKnights | std::views::reverse) {
         const std::size_t place = rowOf(hero);
         blessingHeroes[place] = &ui.skeleton(heroSkeletonName(hero), kHeroPlaces[place], kHeroScale).playing("ST");

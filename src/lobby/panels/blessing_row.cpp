@@ -57,6 +57,8 @@ BlessingRow::BlessingRow(Ui ui, Blessing blessing, int cap) : blessing_(blessing
     const Ui front = ui.z(10);
 
     name_ = ui.texts()[numbered("Miracle", look.firstName + row)];
+    Sprite& plate = back.image(fmt::format("Main_MiracleRow{:02}.png", look.prices.size()), {x.icon, y});
+    if (row >= kRowsInColumn) plate.flipped();
     back.image(fmt::format("Main_MiracleIcon{:02}.png", look.firstIcon + row), {x.icon, y});
     if (list != BlessingList::B) mark_ = &back.image("Main_MiracleIcon00.png", levelAt).hidden();
     plus_ = &back.button("Common_PlusUp", {x.plus, y}, {kShopCallback, tagAt(look.firstTag, row)});

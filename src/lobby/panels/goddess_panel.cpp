@@ -14,6 +14,7 @@ GoddessPanel::GoddessPanel(Ui ui, int level, float expPercent)
     close_ = &closeButton(ui.z(depth::kTopBar + 1), {1100, 595}, {kMenu, MenuTag::CloseGoddess}).hidden();
     ui = ui.in(goddessPanel).z(5);
     ui.z(4).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
+    ui.z(4).image("Main_GoddessShrine.png", {kExpBar.x, 308});
     ui.z(6).skeleton("CH_000b", {kPopupMiddle, 150}, 0.19f).playing("ST").scaled({-1, 1});
     ui.label("knightInfo22", 20, {447, 525}).anchored(anchor::kBottomLeft).fitted(280);
     ui.literal(numbered("Lv. ", level), 20, {490, 485}).anchored({1, 0});

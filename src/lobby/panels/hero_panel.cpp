@@ -24,6 +24,7 @@ HeroPanel::HeroPanel(Ui ui, int accountLevel)
       boxes(ui.in(heroLayer).z(11)),
       ui_(ui.in(heroLayer).z(6)) {
     ui_.z(5).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
+    ui_.z(5).image("Knight_Hall.png", {kMiddle, 320});
     ui_.z(5).image("Knight_Shadow.png", {365, 315});
     addButtons(ui_, accountLevel);
     addHeader(ui_.z(7));
