@@ -16,6 +16,7 @@ protected:
         profile.set(flag::kStory, 200);
         profile.set(flag::kTutorial, 99);
         profile.set(flag::kReview, 5);
+        profile.SaveData(key::kFirstVisit, 1);
         profile.SaveData(key::kAccountLevel, 40);
         game.launch();
         game.wait(3);

@@ -48,6 +48,13 @@ Options::Options(GameTitle& lobby)
     lobby.bind<OptionTag>(kOptionCallback, [this](OptionTag tag) { OptionCallback(tag); });
 }
 
+void Options::close() {
+    panel_.optionsLayer.hide();
+    contactPopup.hide();
+    savePopup_.hide();
+    if (loadPopup_) loadPopup_->layer.hide();
+}
+
 void Options::OptionCallback(OptionTag tag) {
     logLine("OptionCallback = {}", static_cast<int>(tag));
     if (coupons_.isOpen()) return coupons_.press(static_cast<CouponTag>(tag));

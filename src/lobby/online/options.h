@@ -16,7 +16,8 @@ public:
     void OptionCallback(OptionTag tag);
 
     void open();
-    void close() { panel_.optionsLayer.hide(); }
+    /// With the popups that lie above it.
+    void close();
 
     bool isOpen() const { return panel_.optionsLayer.isVisible(); }
     bool isContactOpen() const { return contactPopup.isVisible(); }
