@@ -18,7 +18,9 @@ Ui showHelp(Ui scene, const HelpLayout& layout, std::string_view family, int fir
     overlay._onDimmedTouchCallback = [](Dimmed& touched, Vec2) { touched.removeFromParent(); };
     overlay.addStencilRect(layout.hole);
     const Ui ui = scene.in(overlay._contentNode).z(1);
-    for (int arrow = 0; const Vec2 at : layout.arrows) ui.image(fmt::format("Explain{:02}.png", ++arrow), at);
+    for (int arrow = 0; const Vec2 at : layout.arrows) {
+        ui.image(fmt::format("{}{:02}.png", layout.pictures, ++arrow), at);
+    }
     for (int text = firstText; const Vec2 at : layout.texts) {
         ui.label(numbered(family, text++), 16, at).anchored(anchor::kLeft);
     }

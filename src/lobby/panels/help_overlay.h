@@ -11,6 +11,7 @@ struct HelpLayout {
     Rect hole;
     std::array<Vec2, 4> arrows;
     std::array<Vec2, 3> texts;
+    std::string_view pictures = "Explain";  ///< The stem of the arrows, which carry the texts' plates.
 };
 
 /// Dims the scene around a page and explains it with three texts of a family, in place of any earlier help. A touch

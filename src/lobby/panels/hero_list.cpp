@@ -65,6 +65,7 @@ Button& addTrialBubble(Ui ui, KnightKind hero) {
 HeroList::HeroList(Ui ui, Layer& aboveTopBar, int accountLevel)
     : heroListScrollView(ui.z(6).scrollView(Axis::Horizontal, {0, 0, kWidth, 590}, {1245, 590})),
       heroListLayer(ui.z(6).in(heroListScrollView.content())) {
+    ui.z(5).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
     for (const KnightKind hero : kAllKnights) heroCard[rowOf(hero)] = addCard(hero, accountLevel);
     for (int slot = 0; slot < kPartySize; ++slot) {
         const ButtonFaces faces{.normal = fmt::format("Knight_Cancel{:02}.png", slot + 1)};

@@ -53,7 +53,7 @@ HeroSkillTabs::HeroSkillTabs(Ui ui)
     const Ui skill = ui.in(heroInfoTab1).z(6);
     addTabs(skill, kSkillTab, kAbilityTab, KnightTag::AbilityTab);
     for (int row = 0; const Line& line : kSkillLines) heroSkillLabels[row++] = &addLine(skill, 170, line);
-    skillIcons_ = {&skill.oneOf(frameNames("Play_Skill", 1, kKnightKinds), {140, 133}).scaled(0.4f),
+    skillIcons_ = {&skill.oneOf(frameNames("Play_Skill", 1, kKnightKinds), {140, 133}).scaled(0.7f),
                    &skill.oneOf(frameNames("Play_Buff", 1, kKnightKinds), {140, 108}).scaled(0.7f),
                    &skill.oneOf(kWoundIcons, {140, 83}).scaled(0.7f)};
 

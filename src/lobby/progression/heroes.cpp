@@ -17,6 +17,7 @@ constexpr HelpLayout kHelpLayout{
     .hole = {620, 0, 420, 510},
     .arrows = {{{654, 423}, {598, 168}, {728, 72}, {824, 181}}},
     .texts = {{{550, 495}, {65, 190}, {745, 62}}},
+    .pictures = "Knight_Explain",
 };
 
 /// The click of a tag; null where the handler plays its own, or none.
