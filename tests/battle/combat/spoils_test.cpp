@@ -18,7 +18,9 @@ TEST_F(Spoils, AClearSavesAllTheLootOnceAndShowsFifteenKinds) {
     scene().setItem(LootCode::Honor, 1234, kScreenCentre);
     scene().setItem(LootCode::TicketA, 2, kScreenCentre);
     scene().setItem(stoneCode(1, 2), 20, kScreenCentre);
-    for (int id = 1; id <= 20; ++id) scene().setItem(materialCode(id), 0, kScreenCentre);
+    for (const int first : {1, 21}) {
+        for (int id = first; id < first + 10; ++id) scene().setItem(materialCode(id), 0, kScreenCentre);
+    }
     EXPECT_EQ(saved().LoadData(key::kGold), 3000);
 
     scene().stageClearItem();
@@ -33,7 +35,7 @@ TEST_F(Spoils, AClearSavesAllTheLootOnceAndShowsFifteenKinds) {
     EXPECT_EQ(saved().LoadData(key::kHonor), 6234);
     EXPECT_EQ(saved().LoadData(key::kTicket, 1), 2);
     EXPECT_EQ(saved().LoadData(key::kSoulStone, 4), 20);
-    EXPECT_EQ(saved().LoadData(key::kMaterial, 20), 1);
+    EXPECT_EQ(saved().LoadData(key::kMaterial, 30), 1);
     EXPECT_EQ(scene().loot.gi_runItem[kLootGold], 10);
     EXPECT_EQ(scene().loot.gi_runItem.entries().size(), 24);
 }

@@ -11,6 +11,7 @@ constexpr const char* kPlayer = R"(flag STORY 200
     flag Tutorial 99
     flag REVIEW 5
     flag mapopen 99
+    profile DB_Tutorial 0 1
     profile DB_Event 13 6
     profile DB_Attendance 0 4
     profile DB_Knightage_Lv 0 40
