@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <vector>
+
 #include "drive/game/screen.h"
 #include "support/battle_field.h"
 
@@ -38,6 +41,24 @@ TEST_F(Spoils, AClearSavesAllTheLootOnceAndShowsFifteenKinds) {
     EXPECT_EQ(saved().LoadData(key::kMaterial, 30), 1);
     EXPECT_EQ(scene().loot.gi_runItem[kLootGold], 10);
     EXPECT_EQ(scene().loot.gi_runItem.entries().size(), 24);
+}
+
+TEST_F(Spoils, ThePauseShowsThirtyKindsAndTheRestIsStillSaved) {
+    startEmpty();
+    // The materials come in tens: 1..10, 21..30, 41..50 and 61..70.
+    std::vector<int> ids;
+    for (const int first : {1, 21, 41, 61}) {
+        for (int id = first; id < first + 10; ++id) ids.push_back(id);
+    }
+    for (const int id : ids) scene().setItem(materialCode(id), 0, kScreenCentre);
+    scene().stageClearItem();
+    scene().GamePause();
+    const auto isSlotAmount = [](const Label* label) {
+        const std::string& text = label->text();
+        return text.size() > 1 && text[0] == 'x' && std::isdigit(static_cast<unsigned char>(text[1]));
+    };
+    EXPECT_EQ(std::ranges::count_if(drive::readableLabels(game), isSlotAmount), 30);
+    for (const int id : ids) EXPECT_EQ(saved().LoadData(key::kMaterial, id), 1) << id;
 }
 
 TEST_F(Spoils, ItemsPassOverARunningHeroAndAreCaughtInAJump) {
