@@ -18,6 +18,9 @@ constexpr Vec2 inStep(int row, int step, float y) {
     return inRow(row, 322 + 93.f * static_cast<float>(step), y);
 }
 
+/// Within its cell, above its amount.
+constexpr float kTallestPrize = 56;
+
 }  // namespace
 
 EventPage::EventPage(Ui ui, const EventPageStyle& style) : style_(style), art_(ui) {
@@ -60,7 +63,7 @@ void EventPage::showRow(int row, int kind, const EventProgress& progress) {
     for (int step = 0; step < kEventSteps; ++step) {
         const auto& [count, target, reward, done] = nodes.steps[step];
         const EventPrize prize = progress.ladder.prizes[step];
-        largeIcon(art_, shownGood(prize.kind), inStep(row, step, 389));
+        largeIcon(art_, shownGood(prize.kind), inStep(row, step, 389), kTallestPrize);
         count->setText(std::to_string(progress.count));
         count->setColor(progress.count < progress.ladder.targets[step] ? kRed : kYellow);
         target->setText(numbered("/ ", progress.ladder.targets[step]));
