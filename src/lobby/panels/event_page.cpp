@@ -20,6 +20,8 @@ constexpr Vec2 inStep(int row, int step, float y) {
 
 /// Within its cell, above its amount.
 constexpr float kTallestPrize = 56;
+/// The seal over a step's count stays on the count's plate.
+constexpr float kStepStampScale = 0.6f;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void EventPage::addRow(Ui ui, int row) {
         nodes.steps[step] = {&ui.literal("0", 12, inStep(row, step, 462)).fitted(82),
                              &ui.literal("/ 0", 12, inStep(row, step, 446)).fitted(82),
                              &ui.z(19).literal(timesText(0), 12, inStep(row, step, 359)).fitted(82),
-                             &claimedStamp(ui, inStep(row, step, 454))};
+                             &claimedStamp(ui, inStep(row, step, 454), kStepStampScale)};
     }
     const Command claim{kEventCallback, style_.claims[row]};
     nodes.eventClaimButton =
