@@ -18,6 +18,11 @@ constexpr Vec2 inStep(int row, int step, float y) {
     return inRow(row, 322 + 93.f * static_cast<float>(step), y);
 }
 
+/// Within its cell, above its amount.
+constexpr float kTallestPrize = 56;
+/// The seal over a step's count stays on the count's plate.
+constexpr float kStepStampScale = 0.6f;
+
 }  // namespace
 
 EventPage::EventPage(Ui ui, const EventPageStyle& style) : style_(style), art_(ui) {
@@ -38,7 +43,7 @@ void EventPage::addRow(Ui ui, int row) {
         nodes.steps[step] = {&ui.literal("0", 12, inStep(row, step, 462)).fitted(82),
                              &ui.literal("/ 0", 12, inStep(row, step, 446)).fitted(82),
                              &ui.z(19).literal(timesText(0), 12, inStep(row, step, 359)).fitted(82),
-                             &claimedStamp(ui, inStep(row, step, 454))};
+                             &claimedStamp(ui, inStep(row, step, 454), kStepStampScale)};
     }
     const Command claim{kEventCallback, style_.claims[row]};
     nodes.eventClaimButton =
@@ -60,7 +65,7 @@ void EventPage::showRow(int row, int kind, const EventProgress& progress) {
     for (int step = 0; step < kEventSteps; ++step) {
         const auto& [count, target, reward, done] = nodes.steps[step];
         const EventPrize prize = progress.ladder.prizes[step];
-        largeIcon(art_, shownGood(prize.kind), inStep(row, step, 389));
+        largeIcon(art_, shownGood(prize.kind), inStep(row, step, 389), kTallestPrize);
         count->setText(std::to_string(progress.count));
         count->setColor(progress.count < progress.ladder.targets[step] ? kRed : kYellow);
         target->setText(numbered("/ ", progress.ladder.targets[step]));

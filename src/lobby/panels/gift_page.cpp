@@ -12,6 +12,8 @@ namespace {
 constexpr int kCellsInLine = 5;
 /// Above the frame of its cell.
 constexpr int kAmountZ = 19;
+/// Within its cell, above its amount.
+constexpr float kTallestPrize = 56;
 
 struct Heading {
     const char* title;
@@ -43,7 +45,7 @@ Vec2 addPosterCell(Ui ui, int place, std::string_view slot, std::string caption)
 
 Vec2 addNewcomerCell(Ui ui, int place, std::string caption, Goods goods) {
     const Vec2 at = addPosterCell(ui, place, "Main_ItemSlot.png", std::move(caption));
-    largeIcon(ui, goods.kind, at);
+    largeIcon(ui, goods.kind, at, kTallestPrize);
     ui.z(kAmountZ).literal(timesText(goods.amount), 12, at - Vec2{0, 31});
     return at;
 }

@@ -49,6 +49,13 @@ Sprite& largeIcon(Ui ui, Good kind, Vec2 at) {
     return iconFrom(kLargeIcons, ui, kind, at);
 }
 
+Sprite& largeIcon(Ui ui, Good kind, Vec2 at, float most) {
+    Sprite& icon = largeIcon(ui, kind, at);
+    const float height = icon.size().height * icon.scale().y;
+    if (height > most) icon.setScale(icon.scale() * (most / height));
+    return icon;
+}
+
 std::string timesText(int amount) {
     return numbered("x ", amount);
 }

@@ -9,6 +9,8 @@ namespace kestrune::lobby {
 Sprite& smallIcon(Ui ui, Good kind, Vec2 at);
 /// The icon of a good that fills a cell of the event popup. A material stands for its group.
 Sprite& largeIcon(Ui ui, Good kind, Vec2 at);
+/// The same, made smaller where it would stand taller than `most`, so that it leaves room for its amount.
+Sprite& largeIcon(Ui ui, Good kind, Vec2 at, float most);
 
 /// "x 3".
 std::string timesText(int amount);

@@ -37,7 +37,7 @@ TEST_F(LobbyCalendar, ThirtyDaysInARow) {
         EXPECT_EQ(lobby().profile.add(key::kDailyCount, 1, 1), 1);
         EXPECT_EQ(lobby().profile.add(key::kWeeklyCount, 1, 2), std::min(day, (day + 1) % 7 + 1));
 
-        ASSERT_TRUE(passes("send EventCallback 1001\nwait 0.3"));
+        ASSERT_TRUE(passes("until 20 button EventCallback 1001\nbutton EventCallback 1001\nwait 0.3"));
         ASSERT_TRUE(passes(day <= 7 ? std::string("button EventCallback 2\n") + kCloseRewards : ""));
         ASSERT_TRUE(passes(fmt::format(R"(expect not button EventCallback 2
             send EventCallback 2
@@ -59,7 +59,7 @@ TEST_F(LobbyCalendar, ThirtyDaysInARow) {
 }
 
 TEST_F(LobbyCalendar, EveryStepOfEveryEventPaysOnce) {
-    ASSERT_TRUE(passes(std::string(kLaunch) + "send EventCallback 1002\nwait 0.3"));
+    ASSERT_TRUE(passes(std::string(kLaunch) + "until 20 button EventCallback 1002\nbutton EventCallback 1002\nwait 0.3"));
     for (int kind = 1; kind <= 12; ++kind) {
         for (int mission = 1; mission <= (kind <= 9 ? 4 : 2); ++mission) {
             SCOPED_TRACE(fmt::format("kind {}, mission {}", kind, mission));

@@ -99,7 +99,8 @@ TEST(EventTriggers, TwoDayEventsCountTheirOwnDeeds) {
     const std::string adventure =
         pressing({"menuCallback 40", "AdventureMapCallback 999", "AdventureMapCallback 1005"}) +
         "button AdventureMapCallback 1000\n";
-    const std::string hero = "send menuCallback 10\nsend KnightCallback 0\nwait 0.4\n";
+    // The first knight of the party stands there.
+    const std::string hero = "tap 290 320\nwait 0.6\n";
     const std::string servantLevel = pressing({"menuCallback 20", "ServantCallback 80"});
     const std::string artifactLevel = pressing({"menuCallback 30", "ArtifactCallback 90"});
     const Case cases[] = {
