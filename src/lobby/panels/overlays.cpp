@@ -51,12 +51,13 @@ void Overlays::addNotice(Ui ui) {
     ui.label("MenuInfo23", 26, {kPopupMiddle, 280}).tinted(kYellow);
 }
 
-void Overlays::announce(std::string_view picture, std::string text, float delay, float pictureScale) {
+Sprite& Overlays::announce(std::string_view picture, std::string text, float delay, float pictureScale) {
     if (mapOpenPicture) mapOpenPicture->removeFromParent();
     mapOpenPicture = &ui_.in(mapOpenNotice).image(picture, {kPopupMiddle, 410}).scaled(pictureScale);
     mapOpenLabel->setText(std::move(text));
     mapOpenNotice.stopActions();
     mapOpenNotice.run(act::sequence(act::after(delay, [] { playEffect(sfx::kSuccess); }), showFor(2)));
+    return *mapOpenPicture;
 }
 
 void Overlays::PopUpSuccessFail(Vec2 at, bool success) {

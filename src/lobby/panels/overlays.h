@@ -17,8 +17,8 @@ public:
     void PopUpSuccessFail(Vec2 at = {kPopupMiddle, 320}, bool success = true);
     /// A green text that rises and fades.
     void PopUpStr(Vec2 at, std::string text);
-    /// After `delay`, tells for two seconds that something has opened.
-    void announce(std::string_view picture, std::string text, float delay, float pictureScale = 1);
+    /// After `delay`, tells for two seconds that something has opened; gives the picture shown with it.
+    Sprite& announce(std::string_view picture, std::string text, float delay, float pictureScale = 1);
 
     ConfirmDialog confirm;
     RewardPopup rewards;

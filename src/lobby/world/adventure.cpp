@@ -142,7 +142,10 @@ void Adventure::MapOpen_Ad() {
     const int finished = difficultyOfProgress(progress()) - 1;
     if (finished < 1 || floorOfProgress(progress()) != 1 || lobby_.profile.get(flag::kMapOpen) >= finished) return;
     lobby_.profile.set(flag::kMapOpen, finished);
-    lobby_.overlays->announce("Main_Battle_Out.png", lobby_.texts[numbered("MenuOpen", finished)], 2, 0.75f);
+    Sprite& gate =
+        lobby_.overlays->announce("Main_Battle_Out.png", lobby_.texts[numbered("MenuOpen", finished)], 2, 0.75f);
+    // The picture is the home screen's adventure button, which carries its name below the shield.
+    lobby_.ui(depth::kNotice).in(gate).label("MenuInfo22", 24, gate.size().centre() + Vec2{0, -25});
 }
 
 int Adventure::progress() const {
