@@ -59,7 +59,8 @@ TEST_F(LobbyCalendar, ThirtyDaysInARow) {
 }
 
 TEST_F(LobbyCalendar, EveryStepOfEveryEventPaysOnce) {
-    ASSERT_TRUE(passes(std::string(kLaunch) + "until 20 button EventCallback 1002\nbutton EventCallback 1002\nwait 0.3"));
+    ASSERT_TRUE(
+        passes(std::string(kLaunch) + "until 20 button EventCallback 1002\nbutton EventCallback 1002\nwait 0.3"));
     for (int kind = 1; kind <= 12; ++kind) {
         for (int mission = 1; mission <= (kind <= 9 ? 4 : 2); ++mission) {
             SCOPED_TRACE(fmt::format("kind {}, mission {}", kind, mission));
