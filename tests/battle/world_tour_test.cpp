@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "battle/rules/monster_stats.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
@@ -40,15 +42,14 @@ Rect bodyBox(const std::string& name, float loadScale) {
     const auto data = director().skeletons().find(name);
     std::vector<BonePose> pose;
     strikePose(*data, nullptr, 0, loadScale, pose);
-    std::optional<Rect> whole;
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
     for (const SkeletonData::Part& part : data->parts) {
         if (part.blend == Blend::Add || pose[part.bone].opacity == 0) continue;
         const Rect box = pose[part.bone].place(part.picture.box);
-        if (!whole) whole = box;
-        const float left = std::min(whole->x, box.x), bottom = std::min(whole->y, box.y);
-        whole = Rect{left, bottom, std::max(whole->right(), box.right()) - left, std::max(whole->top(), box.top()) - bottom};
+        left = std::min(left, box.x), bottom = std::min(bottom, box.y);
+        right = std::max(right, box.right()), top = std::max(top, box.top());
     }
-    return whole.value_or(Rect{});
+    return {left, bottom, right - left, top - bottom};
 }
 
 /// The last floor of each place, where its boss waits.
