@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "battle/rules/monster_stats.h"
 #include "engine/core/log.h"
+#include "engine/scene/director.h"
+#include "engine/skeleton/pose.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "support/battle_field.h"
 
 namespace kestrune::battle {
@@ -30,6 +36,21 @@ protected:
         profile.SaveData(stage.mode.progressKey(), stage.floor, stage.difficulty);
     }
 };
+
+/// The box of a skeleton at rest, as loaded, without its glows.
+Rect bodyBox(const std::string& name, float loadScale) {
+    const auto data = director().skeletons().find(name);
+    std::vector<BonePose> pose;
+    strikePose(*data, nullptr, 0, loadScale, pose);
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    for (const SkeletonData::Part& part : data->parts) {
+        if (part.blend == Blend::Add || pose[part.bone].opacity == 0) continue;
+        const Rect box = pose[part.bone].place(part.picture.box);
+        left = std::min(left, box.x), bottom = std::min(bottom, box.y);
+        right = std::max(right, box.right()), top = std::max(top, box.top());
+    }
+    return {left, bottom, right - left, top - bottom};
+}
 
 /// The last floor of each place, where its boss waits.
 std::vector<Stage> everyPlace() {
@@ -74,6 +95,26 @@ TEST_F(WorldTour, EveryHeroAndServantFightsWithItsOwnPicturesAndSounds) {
             scene().knightHP_Decrease(1e9f, false);
             game.wait(1);
         }
+    }
+}
+
+/// Each kind, as large as a fight shows it: its feet on the ground line unless it flies or floats, and the top of its
+/// head just under its bar, neither through the bar nor far below it.
+TEST_F(WorldTour, EveryKindOfMonsterStandsOnTheGroundUnderItsBar) {
+    constexpr float kGround = 160;
+    game.launch();
+    for (const MonsterTraits& traits : allMonsterTraits()) {
+        const MonsterStatBlock stats = spawnStats(traits.kind, false, {});
+        const Rect box = bodyBox(monsterSkeletonName(traits.kind), traits.loadScale);
+        const float scale = stats.gf_monsterScale;
+        const float bar = stats.gf_monsterBarHeight;
+        SCOPED_TRACE(testing::Message() << "kind " << traits.kind << ", from " << box.y * scale << " to "
+                                        << box.top() * scale << " under a bar at " << bar);
+        if (traits.spawnHeight <= kGround) {
+            EXPECT_NEAR(traits.spawnHeight + box.y * scale, kGround - 6, 10);
+        }
+        EXPECT_LE(box.top() * scale, bar + 8);
+        EXPECT_GE(box.top() * scale, bar * 0.8f);
     }
 }
 
