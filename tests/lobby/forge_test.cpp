@@ -190,6 +190,18 @@ TEST_F(SummonTest, SixNeedSixFreeSlotsInBothInventories) {
     EXPECT_TRUE(passes("button menuCallback 1002\nwait 4\nexpect profile DB_CASH 0 == 300\nexpect not key Servant32"));
 }
 
+TEST_F(SummonTest, GaugesOutsideTheirRangeShowTheirNearestPicture) {
+    Summoning& summoning = lobby().forge->summoning;
+    for (const auto& [counter, gauge] : {std::pair{key::kSummonMileage, summoning.page.servantMileageGauge},
+                                         std::pair{key::kSummonMileage2, summoning.page.servantMileageGaugeA}}) {
+        for (const int mileage : {-4, 57}) {
+            lobby().profile.SaveData(counter, mileage);
+            summoning.refresh();
+            EXPECT_EQ(gauge->children().size(), 1) << counter << " " << mileage;
+        }
+    }
+}
+
 TEST_F(SummonTest, TheServersReplyPerformsTheConfirmedSummonOnceIfItCanStillBePaid) {
     ASSERT_TRUE(passes("flag Guest 1"));
     const auto confirm = [this](int card) {
