@@ -1,5 +1,6 @@
 #include "lobby/progression/unit_screen.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -61,8 +62,8 @@ TEST_P(UnitScreenTest, RandomActionsLoseNoProtectedUnitOverdrawNothingAndAreSave
     // Some are grown enough to be transcended.
     for (int slot = 1; slot <= 61; slot += 3) inventory.put(slot, {.id = inventory[slot].id, .level = 30});
     screen().saveAndRefresh();
-    RewardList funds{{Good::Gold, 60'000}, {Good::Honor, 100'000'000}, {Good::Gems, 6500}, {Good::Apples, 3000},
-                     {Good::Adamant, 3000}, {Good::Emeralds, 500}, {Good::Sapphires, 500}};
+    RewardList funds{{Good::Gold, 60'000},  {Good::Honor, 100'000'000}, {Good::Gems, 6500},    {Good::Apples, 3000},
+                     {Good::Adamant, 3000}, {Good::Emeralds, 500},      {Good::Sapphires, 500}};
     for (SoulStoneKind kind = 0; kind < 9; ++kind) funds.push_back({soulStone(kind), 1500});
     for (const Goods& goods : funds) lobby().treasury.credit(goods);
 
@@ -115,6 +116,42 @@ TEST_P(UnitScreenTest, TheNextBattleFightsWithTheUnitThatWasRaised) {
     const PartyMember leader = battle()->party.member(0);
     EXPECT_EQ(traits.kind == UnitKind::Servant ? leader.servant : leader.artifacts[0],
               (Unit{.id = 5, .level = 2, .partyMark = 1}));
+}
+
+TEST_P(UnitScreenTest, AFullInventoryReachesItsLastUnitInTheGridAndInTheEnhanceStrip) {
+    const UnitScreenTraits& traits = screen().traits;
+    const ForgeTraits& forge = forgeTraitsOf(traits.kind);
+    const bool isServant = traits.kind == UnitKind::Servant;
+    for (int unit = 0; unit < kInventorySlots; ++unit) screen().inventory.add(std::array{1, 2, 31, 91, 151}[unit % 5]);
+    screen().saveAndRefresh();
+
+    // The last slot holds the lowest id. Dragged to the end, the grid shows its cell in the bottom right corner.
+    std::string drags;
+    for (int drag = 0; drag < 10; ++drag) drags += "down 270 150\nmove 270 300\nmove 270 450\nup\n";
+    EXPECT_TRUE(passes(fmt::format(R"(button menuCallback {}
+        wait 0.5
+        {}
+        wait 2
+        tap 453 212
+        button {} 0
+        expect profile {} 0 == 100)",
+                                   isServant ? 20 : 30, drags, traits.choice.name,
+                                   isServant ? "DB_Choice_Servent" : "DB_Choice_Artifact")));
+    // So does the strip of the 99 that may be fed to it, which ends with the first slot, one of grade S, and a
+    // place for the target.
+    lobby().treasury.credit({Good::Honor, 10'000'000});
+    drags.clear();
+    for (int drag = 0; drag < 30; ++drag) drags += "down 780 277\nmove 500 277\nmove 150 277\nup\n";
+    EXPECT_TRUE(passes(fmt::format(R"(button {0} 100
+        wait 0.5
+        {1}
+        wait 2
+        tap 600 277
+        button {2} 0
+        button {0} 150
+        expect profile {3} 20 == 91)",
+                                   traits.callback.name, drags, forge.upChoice.name,
+                                   isServant ? "DB_Servant" : "DB_Artifact")));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, UnitScreenTest, testing::Values(UnitKind::Servant, UnitKind::Artifact));
