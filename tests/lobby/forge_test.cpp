@@ -141,6 +141,35 @@ TEST_P(ForgeTest, TheNextBattleFightsWithTheEnhancedUnit) {
               (Unit{.id = 5, .level = 60, .enhanceLevel = 1, .enhanceExp = 100, .partyMark = 1, .star = 1}));
 }
 
+TEST_P(ForgeTest, AMaterialThatIsLockedOrJoinsAfterItWasChosenIsNotFed) {
+    choose(add({.id = 5, .level = 60, .star = 1}));
+    const UnitRef material = add({.id = 1, .level = 1});
+    fund({{Good::Honor, 5000}});
+    const auto chooseMaterial = [this] {
+        send(UnitTag::OpenEnhance);
+        game.send({forgeTraitsOf(GetParam()).enchant, 0});
+        game.send(forgeTraitsOf(GetParam()).upChoice);
+    };
+
+    chooseMaterial();
+    select(material);
+    send(UnitTag::ToggleLock);
+    send(UnitTag::Enhance);
+    EXPECT_TRUE(inventory()[material].locked);
+    EXPECT_EQ(lobby().treasury.balance(Good::Honor), 5000);
+
+    // A servant takes the target's place; an artifact the leader's second.
+    lobby().profile.SaveData(key::kArtifactPositionOpen, 1, 1);
+    send(UnitTag::ToggleLock);
+    chooseMaterial();
+    choose(material);
+    ASSERT_NE(inventory()[material].partyMark, 0);
+    send(UnitTag::Enhance);
+    EXPECT_EQ(inventory()[material].id, 1);
+    EXPECT_EQ(lobby().treasury.balance(Good::Honor), 5000);
+    expectStoredAsShown(inventory());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothKinds, ForgeTest, testing::Values(UnitKind::Servant, UnitKind::Artifact));
 
 struct SummonTest : PlayedLobby {
@@ -159,6 +188,18 @@ TEST_F(SummonTest, SixNeedSixFreeSlotsInBothInventories) {
     // The room runs out before the yes.
     while (lobby().party.servants.add(1) != kNoSlot) continue;
     EXPECT_TRUE(passes("button menuCallback 1002\nwait 4\nexpect profile DB_CASH 0 == 300\nexpect not key Servant32"));
+}
+
+TEST_F(SummonTest, GaugesOutsideTheirRangeShowTheirNearestPicture) {
+    Summoning& summoning = lobby().forge->summoning;
+    for (const auto& [counter, gauge] : {std::pair{key::kSummonMileage, summoning.page.servantMileageGauge},
+                                         std::pair{key::kSummonMileage2, summoning.page.servantMileageGaugeA}}) {
+        for (const int mileage : {-4, 57}) {
+            lobby().profile.SaveData(counter, mileage);
+            summoning.refresh();
+            EXPECT_EQ(gauge->children().size(), 1) << counter << " " << mileage;
+        }
+    }
 }
 
 TEST_F(SummonTest, TheServersReplyPerformsTheConfirmedSummonOnceIfItCanStillBePaid) {

@@ -30,7 +30,8 @@ void addTabs(Ui ui, Vec2 chosen, Vec2 other, BlessingTag toOther) {
 Node& addLock(Ui ui) {
     ui = ui.in(ui.add<Group>().at({kTabV.x, 525}));
     ui.image("Common_LockSoulstone.png", {});
-    ui.image("Common_Lock.png", {0, 33});
+    // At the tab's end, clear of its caption.
+    ui.image("Common_Lock.png", {88, 33});
     ui.literal(commaNumber(kBlessingsVPrice.amount), 14, {15, 0});
     return ui.parent();
 }

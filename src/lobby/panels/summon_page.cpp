@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/ui/motions.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/summon_commands.h"
@@ -122,8 +124,8 @@ void SummonPage::showTickets(int card, int tickets) {
 }
 
 void SummonPage::showMileage(int ofSixes, int ofSingles) {
-    servantMileageGauge->choose(std::min(ofSixes, kSixMileage.full));
-    servantMileageGaugeA->choose(std::min(ofSingles, kSingleMileage.full));
+    servantMileageGauge->choose(std::clamp(ofSixes, 0, kSixMileage.full));
+    servantMileageGaugeA->choose(std::clamp(ofSingles, 0, kSingleMileage.full));
 }
 
 void SummonPage::showWaits(int free, int video) {

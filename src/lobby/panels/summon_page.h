@@ -22,6 +22,8 @@ public:
 
     Layer& summonPopup;
     ScrollView* summonScrollView;
+    OneOf* servantMileageGauge;
+    OneOf* servantMileageGaugeA;
 
 private:
     struct Card {
@@ -41,8 +43,6 @@ private:
     void showWait(const Wait& wait, int seconds) const;
 
     const TextTable& texts_;
-    OneOf* servantMileageGauge;
-    OneOf* servantMileageGaugeA;
     std::array<Card, kSummonCards> cards_{};
     std::array<Sprite*, kCardsWithOdds> summonInfoBubble{};
     Wait freeSummon_{};
