@@ -16,19 +16,19 @@ Controls::Controls(Ui ui, bool withAuto)
     : dashButton(ui.button("Play_Dash", kDashPlace, {kSkillButton, SkillTag::Dash}).keyed('k').tinted(kUnlit)),
       dashButtonFill(ui.bar(kDashPicture, kDashPlace, Fill::Upwards)),
       dashReadyCircle(ui.z(12).image("Play_SkillCircle21.png", kDashPlace).hidden()),
-      dashButtonLabel(ui.z(13).label(24, kDashPlace)) {
+      dashButtonLabel(ui.z(13).label(24, kDashPlace).outlined(2)) {
     dashReadyCircle.run(flipBook("Play_SkillCircle", 21, 25));
-    ui.label("playInfo11", 14, {275, 41}).tinted(kYellow);
+    ui.label("playInfo11", 14, {275, 41}).tinted(kYellow).outlined(2);
     ui.button("Play_JumpButton", {158, 109}, kJumpButton).keyed(' ');
-    ui.label("playInfo12", 14, {158, 79}).tinted(kYellow);
+    ui.label("playInfo12", 14, {158, 79}).tinted(kYellow).outlined(2);
     ui.button("Play_AttackButton", {1121, 109}, kAttackButton).keyed('j');
-    ui.label("playInfo13", 14, {1121, 79}).tinted(kYellow);
+    ui.label("playInfo13", 14, {1121, 79}).tinted(kYellow).outlined(2);
     if (!withAuto) return;
 
     ui.button("Play_SpeedStage", {52, 60}, kAutoButton).keyed('a');
     autoLight = &ui.image("Play_SpeedLight01.png", {52, 58}).scaled(1.2f).hidden();
     autoLight->run(flipBook("Play_SpeedLight", 1, 5));
-    ui.literal("Auto", 14, {52, 33}).tinted(kYellow);
+    ui.literal("Auto", 14, {52, 33}).tinted(kYellow).outlined(2);
 }
 
 void Controls::showAuto(bool on) {
