@@ -87,7 +87,8 @@ void HeroPages::addTabs(Ui ui, int accountLevel) {
             &ui.literal(texts_.format("MenuInfo3", unlock_level::kHeroStars), 14, {846, 541}).fitted(70);
     }
     heroTierTabLock = &ui.image("Common_SlotLock.png", {907, 532});
-    const char* stars = language == LanguageId::Korean ? "%d 성" : "%d\nStars";
+    // Only Korean and English have a lock caption; the other languages leave it blank.
+    const char* stars = language == LanguageId::Korean ? "%d 성" : language == LanguageId::English ? "%d\nStars" : "";
     heroTierTabLockLabel = &ui.literal(formatText(stars, {kMaxKnightStar}), 14, {944, 539}).aligned(Align::Centre);
 }
 

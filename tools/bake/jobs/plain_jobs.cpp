@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "bake/jobs/font_face.h"
 #include "bake/jobs/formats.h"
 #include "bake/support.h"
 
@@ -24,11 +25,24 @@ constexpr Renaming kLanguages[] = {
     {"ti", "translationJF_Ti.json"},
 };
 
-constexpr Renaming kFonts[] = {
+/// A system font under the name that the game asks for. The game opens the first face of a file, so a later face of a
+/// collection is written out as a font of its own.
+struct FontSource {
+    const char* source;
+    const char* output;
+    int face = 0;
+};
+
+constexpr char kNotoBold[] = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+// The faces of the collection differ in the forms of the letters they share: Japanese first, Traditional Chinese
+// fourth.
+constexpr int kTraditionalChineseFace = 3;
+
+constexpr FontSource kFonts[] = {
     {"/usr/share/fonts/truetype/nanum/NanumSquareB.ttf", "fonts/TmonMonsori.ttf"},
     {"/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", "fonts/JalnanOTF.otf"},
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts/POP.otf"},
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts/WCL-02.ttf"},
+    {kNotoBold, "fonts/POP.otf"},
+    {kNotoBold, "fonts/WCL-02.ttf", kTraditionalChineseFace},
 };
 
 using Homes = std::map<std::string, std::string>;
@@ -81,13 +95,15 @@ std::vector<Job> documentJobs(const Folders& folders) {
 
 std::vector<Job> fontJobs(const Folders& folders) {
     std::vector<Job> jobs;
-    for (const Renaming& font : kFonts) {
-        const auto link = [font, file = folders.baked / font.output] {
+    for (const FontSource& font : kFonts) {
+        const auto make = [font, file = folders.baked / font.output] {
             if (!fs::exists(font.source))
                 throw Fault(fmt::format("{} is not installed; see packages.txt", font.source));
-            fs::create_symlink(font.source, file);
+            if (font.face == 0) return fs::create_symlink(font.source, file);
+            within(font.source, [&] { save(file, fontFace(load(font.source), font.face)); });
         };
-        jobs.push_back({{font.output}, font.source, link});
+        const std::string recipe = font.face == 0 ? font.source : fmt::format("{} face {}", font.source, font.face);
+        jobs.push_back({{font.output}, recipe, make});
     }
     return jobs;
 }

@@ -10,7 +10,7 @@ Job writingJob(const Folders& folders, const std::filesystem::path& output, std:
 /// The four translation files.
 std::vector<Job> textJobs(const Folders& folders);
 std::vector<Job> documentJobs(const Folders& folders);
-/// Links to the system's fonts, under the names that the game asks for.
+/// The system's fonts, linked or written out under the names that the game asks for.
 std::vector<Job> fontJobs(const Folders& folders);
 
 }  // namespace kestrune::bake
