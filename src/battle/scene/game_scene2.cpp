@@ -10,6 +10,20 @@
 namespace kestrune::battle {
 namespace {
 
+void logBattleSetUp(const Party& party) {
+    logLine("{:f}, {:f}", kScreen.width, kScreen.height);
+    const Blessings& blessings = party.blessings;
+    for (std::size_t i = 0; i < blessings.B_Miracle_Lv.size(); ++i) {
+        logLine("vMiracleLv[{}] = {}", i, blessings.B_Miracle_Lv[i]);
+    }
+    for (std::size_t i = 0; i < blessings.V_Miracle_Lv.size(); ++i) {
+        logLine("vMiracleLv[{}] = {}", i, blessings.V_Miracle_Lv[i]);
+    }
+    for (std::size_t i = 0; i < blessings.G_Miracle_Lv.size(); ++i) {
+        logLine("G_Miracle_Lv[{}] = {}", i, blessings.G_Miracle_Lv[i]);
+    }
+}
+
 void fillTopBar(GameScene2& game) {
     game.wallet.onChange([&game](Balance balance, const std::string& text) { game.topBar.showBalance(balance, text); });
     game.wallet.GetGold(0);
@@ -22,6 +36,7 @@ void fillTopBar(GameScene2& game) {
 }  // namespace
 
 GameScene2::GameScene2(const AppContext& context) : AppScene("GameScene2", context) {
+    logBattleSetUp(party);
     profile.set(flag::kPause, 0);
     stopMusic("BGM000.mp3");
     app.platform.firstVideoNetwork().setListener(this);
