@@ -18,10 +18,7 @@ DungeonProgress progressIn(const ProfileStore& profile, Dungeon dungeon) {
     return progress;
 }
 
-struct Unlock {
-    Dungeon dungeon;
-    int difficulty;
-};
+using Unlock = DungeonMap::Unlock;
 
 /// Opens the difficulty after each one that is cleared, and returns the last of them.
 std::optional<Unlock> unlockDifficulties(ProfileStore& profile) {
@@ -53,7 +50,9 @@ void DungeonMap::open() {
 
 void DungeonMap::MapOpen() {
     lobby_.guide->mapOpened();
-    const std::optional<Unlock> unlock = unlockDifficulties(lobby_.profile);
+    std::optional<Unlock> unlock = unlockDifficulties(lobby_.profile);
+    if (!unlock) unlock = unannounced_;
+    unannounced_.reset();
     if (!unlock) return;
     const char* icon = unlock->dungeon.isWeekly() ? "Map_IconDungeon_Out.png" : "Map_IconBattle_Out.png";
     lobby_.overlays->announce(icon, lobby_.texts[unlock->dungeon.noticeKey(unlock->difficulty)], 1, 1.2f);
@@ -151,7 +150,7 @@ void DungeonMap::showCooldowns() {
 
 void DungeonMap::startDay() {
     ProfileStore& profile = lobby_.profile;
-    unlockDifficulties(profile);
+    if (const auto unlock = unlockDifficulties(profile)) unannounced_ = unlock;
     for (const key::Name name : key::kDungeons) {
         for (int difficulty = 1; difficulty <= kDifficultyCount; ++difficulty) {
             if (profile.LoadData(name, difficulty) > 1) profile.SaveData(name, 1, difficulty);

@@ -29,6 +29,12 @@ public:
     WorldMap map;
     DungeonPopup popup;
 
+    /// A difficulty that a clear has opened.
+    struct Unlock {
+        Dungeon dungeon;
+        int difficulty;
+    };
+
 private:
     void MapOpen();
     void visit(int entrance);
@@ -44,6 +50,8 @@ private:
 
     GameTitle& lobby_;
     std::optional<int> entrance_;
+    /// Opened by the day's reset, to be announced when the map is next opened.
+    std::optional<Unlock> unannounced_;
     std::optional<int> gi_weekGroup;  ///< The weekly dungeon stays shut until the server has told the day.
     int gi_Difficulty = 1;
 };
