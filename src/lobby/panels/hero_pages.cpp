@@ -27,6 +27,15 @@ constexpr TrackLook kTrackLooks[] = {
     {"Common_Top_Icon08Sapphire.png", {"knightInfo35", "knightInfo36"}, 50, "", 0.2},
 };
 
+/// What the tier tab's lock waits for; the Japanese and Chinese tabs show the lock alone.
+std::string starsAwaitedText(LanguageId language) {
+    switch (language) {
+        case LanguageId::English: return formatText("%d\nStars", {kMaxKnightStar});
+        case LanguageId::Korean: return formatText("%d 성", {kMaxKnightStar});
+        default: return "";
+    }
+}
+
 std::array<std::string, 3> trackFigures(const TrackLook& look, int level) {
     return {numbered("+", level), fmt::format("{}{}", std::int64_t{look.first} * level, look.firstUnit),
             fmt::format("{:.1f}%", look.second * level)};
@@ -87,9 +96,7 @@ void HeroPages::addTabs(Ui ui, int accountLevel) {
             &ui.literal(texts_.format("MenuInfo3", unlock_level::kHeroStars), 14, {846, 541}).fitted(70);
     }
     heroTierTabLock = &ui.image("Common_SlotLock.png", {907, 532});
-    // Only Korean and English have a lock caption; the other languages leave it blank.
-    const char* stars = language == LanguageId::Korean ? "%d 성" : language == LanguageId::English ? "%d\nStars" : "";
-    heroTierTabLockLabel = &ui.literal(formatText(stars, {kMaxKnightStar}), 14, {944, 539}).aligned(Align::Centre);
+    heroTierTabLockLabel = &ui.literal(starsAwaitedText(language), 14, {944, 539}).aligned(Align::Centre);
 }
 
 HeroPages::Preview HeroPages::addPreview(Ui ui, float y) {
