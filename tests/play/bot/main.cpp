@@ -23,10 +23,11 @@ int main(int argc, char** argv) {
     bot::Player player(game, options);
     const bool reached = player.playTo(target, days);
     for (const auto& milestone : player.milestones()) {
-        fmt::print("level {:3}: {:8.0f} s of play, day {:2}, lesson {}\n", milestone.level, milestone.gameSeconds,
-                   milestone.day, milestone.lesson);
+        fmt::print("level {:3}: {:8.0f} s of play, day {:2}, lesson {:2}, next floor {}\n", milestone.level,
+                   milestone.gameSeconds, milestone.day, milestone.lesson, milestone.progress);
     }
     fmt::print("{} level {} and every lesson, on day {}; lesson {}\n", reached ? "reached" : "did not reach", target,
                player.day(), player.lesson());
+    fmt::print("{} adventures lost\n", player.defeats());
     return reached ? 0 : 1;
 }

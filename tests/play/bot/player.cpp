@@ -85,7 +85,7 @@ void Player::noteLevel() {
     const int now = level();
     if (now <= lastLevel_) return;
     lastLevel_ = now;
-    milestones_.push_back({now, played_, day_, lesson()});
+    milestones_.push_back({now, played_, day_, lesson(), game_.profile().LoadData(key::kProgress)});
     note(fmt::format("level {}", now));
 }
 
@@ -152,6 +152,12 @@ bool Player::actInBattle() {
         return true;
     }
     if (battle.isFighting() && !battle.hero.gb_autoMode && press("autoModeOnOff", 0)) return true;
+    if (sees(game_, "menuCallback2", static_cast<int>(battle::MenuTag::NextFromResult)) ||
+        sees(game_, "menuCallback2", static_cast<int>(battle::MenuTag::Leave))) {
+        if (!battle.flow.runComplete) ++defeats_;
+        note(fmt::format("ends a battle {}, next floor {}", battle.flow.runComplete ? "won" : "lost",
+                         game_.profile().LoadData(key::kProgress)));
+    }
     if (press("menuCallback2", static_cast<int>(battle::MenuTag::NextFromResult))) return true;
     if (press("menuCallback2", static_cast<int>(battle::MenuTag::Leave))) return true;
     wait(1);

@@ -31,6 +31,7 @@ public:
         double gameSeconds;  ///< Of frames played, from the first launch.
         int day;             ///< Counted from 1.
         int lesson;          ///< The flag "Tutorial" then.
+        int progress;        ///< The next floor of the adventure.
     };
     const std::vector<Milestone>& milestones() const { return milestones_; }
     int level();
@@ -39,6 +40,8 @@ public:
     /// At the level, and through every lesson.
     bool hasLearnt(int level);
     int day() const { return day_; }
+    /// Adventures that ended before their last floor was won.
+    int defeats() const { return defeats_; }
 
 private:
     /// What the player does on each visit to the lobby, in this order, once the lobby asks nothing more of it.
@@ -90,6 +93,7 @@ private:
     std::string lastHole_;
     int sameHole_ = 0;
     std::string stuck_;
+    int defeats_ = 0;
     const lobby::GameTitle* lobby_ = nullptr;
     std::vector<Errand> errands_;
 };
