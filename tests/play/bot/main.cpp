@@ -29,5 +29,13 @@ int main(int argc, char** argv) {
     fmt::print("{} level {} and every lesson, on day {}; lesson {}\n", reached ? "reached" : "did not reach", target,
                player.day(), player.lesson());
     fmt::print("{} adventures lost\n", player.defeats());
+    for (const int level : {5, 12, 23, 35}) {
+        for (const auto& milestone : player.milestones()) {
+            if (milestone.level == level) {
+                fmt::print("to level {}: {:.1f} h of play, day {}\n", level, milestone.gameSeconds / 3600,
+                           milestone.day);
+            }
+        }
+    }
     return reached ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "battle/scene/game_scene2.h"
 #include "drive/game/screen.h"
 #include "eyes.h"
@@ -91,11 +93,13 @@ void Player::noteLevel() {
 
 bool Player::act() {
     if (!game_.isRunning()) {
+        isNewVisit_ = true;
         game_.launch();
         return true;
     }
     if (followPointer()) return true;
     const std::string_view scene = sceneName(game_);
+    if (scene != "GameTitle") isNewVisit_ = true;
     if (scene == "Logo") return actInStart();
     if (scene == "GameScene2") return actInBattle();
     if (scene == "GameTitle") return actInLobby();
@@ -166,8 +170,9 @@ bool Player::actInBattle() {
 
 bool Player::actInLobby() {
     auto& lobby = dynamic_cast<lobby::GameTitle&>(*game_.scene());
-    if (&lobby != lobby_) {
-        lobby_ = &lobby;
+    lobby_ = &lobby;
+    // A new lobby may take the old one's place in memory, so a visit is told by the scenes in between.
+    if (std::exchange(isNewVisit_, false)) {
         errands_.assign(kErrands.begin(), kErrands.end());
         note("enters the lobby");
     }
@@ -233,6 +238,8 @@ bool Player::run(Errand errand) {
                    press("menuCallback", menu(MenuTag::Yes)) && waitForVideo();
         case Errand::Heroes: return raiseHeroes();
         case Errand::Servants: return raiseServants();
+        case Errand::Artifacts: return raiseArtifacts();
+        case Errand::Dungeons: return enterDungeon();
         case Errand::Summon: return summon();
         case Errand::Quests: return sendOnQuests();
         case Errand::Missions: return claimMissions();
@@ -284,11 +291,39 @@ bool Player::raiseServants() {
     if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenServants))) return false;
     int raised = 0;
     for (int member = 0; member < kPartySize; ++member) {
-        if (!press("ServantCallback", static_cast<int>(lobby::tagAt(UnitTag::Member, member)))) continue;
+        // The first member's page is open already.
+        if (member > 0 && !press("ServantCallback", static_cast<int>(lobby::tagAt(UnitTag::Member, member)))) continue;
         raised += pressWhilePaying("ServantCallback", static_cast<int>(UnitTag::ServantLevelUp));
     }
     if (raised > 0) note(fmt::format("raises its servants {} times", raised));
     return raised > 0;
+}
+
+bool Player::raiseArtifacts() {
+    using lobby::UnitTag;
+    if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenArtifacts))) return false;
+    int raised = 0;
+    for (int place = 0; place < kPartySize; ++place) {
+        raised += pressWhilePaying("ArtifactCallback", static_cast<int>(lobby::tagAt(UnitTag::ArtifactLevelUp, place)));
+    }
+    if (raised > 0) note(fmt::format("raises its artifacts {} times", raised));
+    return raised > 0;
+}
+
+bool Player::enterDungeon() {
+    using lobby::MapTag;
+    if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenWorldMap))) return false;
+    for (int entrance = 0; entrance <= lobby::kWeeklyEntrance; ++entrance) {
+        if (!press("MapCallback", static_cast<int>(lobby::entranceTag(entrance)))) continue;
+        // A key spent where the floors are cleared already brings the loot at once.
+        if (press("MapCallback", static_cast<int>(MapTag::Sweep))) {
+            closePopups();
+            return true;
+        }
+        if (press("MapCallback", static_cast<int>(MapTag::Enter)) && sceneName(game_) != "GameTitle") return true;
+        press("MapCallback", static_cast<int>(MapTag::ClosePopup));
+    }
+    return false;
 }
 
 bool Player::summon() {

@@ -45,9 +45,9 @@ public:
 
 private:
     /// What the player does on each visit to the lobby, in this order, once the lobby asks nothing more of it.
-    enum class Errand { Missions, Quests, Summon, Heroes, Servants, Adventure, Refill, Training };
-    static constexpr std::array kErrands{Errand::Missions, Errand::Quests,    Errand::Summon,
-                                         Errand::Heroes,   Errand::Servants,  Errand::Adventure,
+    enum class Errand { Missions, Quests, Summon, Heroes, Servants, Artifacts, Dungeons, Adventure, Refill, Training };
+    static constexpr std::array kErrands{Errand::Missions, Errand::Quests,    Errand::Summon,   Errand::Heroes,
+                                         Errand::Servants, Errand::Artifacts, Errand::Dungeons, Errand::Adventure,
                                          Errand::Refill,   Errand::Adventure, Errand::Training};
 
     /// Does one thing that a player would do now. False when nothing could be done.
@@ -68,6 +68,9 @@ private:
     int pressWhilePaying(std::string_view dispatcher, int tag);
     bool raiseHeroes();
     bool raiseServants();
+    bool raiseArtifacts();
+    /// Enters the first dungeon that will let it in, or sweeps it.
+    bool enterDungeon();
     bool summon();
     bool sendOnQuests();
     bool claimMissions();
@@ -94,7 +97,8 @@ private:
     int sameHole_ = 0;
     std::string stuck_;
     int defeats_ = 0;
-    const lobby::GameTitle* lobby_ = nullptr;
+    lobby::GameTitle* lobby_ = nullptr;
+    bool isNewVisit_ = true;
     std::vector<Errand> errands_;
 };
 
