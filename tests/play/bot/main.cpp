@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     }
     fmt::print("{} level {} and every lesson, on day {}; lesson {}\n", reached ? "reached" : "did not reach", target,
                player.day(), player.lesson());
-    fmt::print("{} adventures lost\n", player.defeats());
+    fmt::print("{} adventures lost, {} videos watched\n", player.defeats(), player.videos());
     for (const int level : {5, 12, 23, 35}) {
         for (const auto& milestone : player.milestones()) {
             if (milestone.level == level) {

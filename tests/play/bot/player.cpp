@@ -156,6 +156,13 @@ bool Player::actInBattle() {
         return true;
     }
     if (battle.isFighting() && !battle.hero.gb_autoMode && press("autoModeOnOff", 0)) return true;
+    // The goddess's gift, doubled by a video.
+    using battle::MenuTag;
+    if (press("menuCallback2", static_cast<int>(MenuTag::WatchVideo))) {
+        ++videos_;
+        return waitForVideo();
+    }
+    if (press("menuCallback2", static_cast<int>(MenuTag::OpenOffer))) return true;
     if (sees(game_, "menuCallback2", static_cast<int>(battle::MenuTag::NextFromResult)) ||
         sees(game_, "menuCallback2", static_cast<int>(battle::MenuTag::Leave))) {
         if (!battle.flow.runComplete) ++defeats_;
@@ -234,8 +241,12 @@ bool Player::run(Errand errand) {
             return playAdventure();
         case Errand::Refill:
             if (actionPoints() >= kBattleCost || refillsToday() > 0) return false;
-            return press("menuCallback", menu(MenuTag::RefillActionPoints)) &&
-                   press("menuCallback", menu(MenuTag::Yes)) && waitForVideo();
+            if (!press("menuCallback", menu(MenuTag::RefillActionPoints)) ||
+                !press("menuCallback", menu(MenuTag::Yes))) {
+                return false;
+            }
+            ++videos_;
+            return waitForVideo();
         case Errand::Heroes: return raiseHeroes();
         case Errand::Servants: return raiseServants();
         case Errand::Artifacts: return raiseArtifacts();

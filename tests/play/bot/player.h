@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
-#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "drive/game/game.h"
 
@@ -42,6 +44,8 @@ public:
     int day() const { return day_; }
     /// Adventures that ended before their last floor was won.
     int defeats() const { return defeats_; }
+    /// Rewarded videos watched for action points and for the goddess's gifts.
+    int videos() const { return videos_; }
 
 private:
     /// What the player does on each visit to the lobby, in this order, once the lobby asks nothing more of it.
@@ -97,6 +101,7 @@ private:
     int sameHole_ = 0;
     std::string stuck_;
     int defeats_ = 0;
+    int videos_ = 0;
     lobby::GameTitle* lobby_ = nullptr;
     bool isNewVisit_ = true;
     std::vector<Errand> errands_;
