@@ -15,6 +15,7 @@ public:
     /// Holes are in screen points, and may overlap.
     void addStencilRect(const Rect& hole) { _stencilRects.push_back(hole); }
     void clearStencilRects() { _stencilRects.clear(); }
+    const std::vector<Rect>& stencilRects() const { return _stencilRects; }
     bool isAvailableTouch(Vec2 point) const;
 
     bool claimsTouch(Vec2 point) const override { return !isAvailableTouch(point); }

@@ -1,0 +1,41 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "player.h"
+#include "support/temporary_folder.h"
+
+/// Plays a new player's first weeks by touches alone, and tells how long each step of the road took.
+int main(int argc, char** argv) {
+    using namespace kestrune;
+    int target = 35;
+    int days = 30;
+    bot::Player::Options options;
+    CLI::App command("Plays Kestrune from its first launch to an account level, by touches alone.", "kestrune-bot");
+    command.add_option("--level", target, "The account level to reach");
+    command.add_option("--days", days, "Gives up after so many days");
+    command.add_option("--shots", options.shots, "Photographs each tutorial hole here")->option_text("DIR");
+    command.add_flag("--tell", options.tells, "Says what it does");
+    CLI11_PARSE(command, argc, argv);
+
+    const TemporaryFolder folder;
+    drive::Game game({.dataFolder = folder.path(), .printsLog = false});
+    bot::Player player(game, options);
+    const bool reached = player.playTo(target, days);
+    for (const auto& milestone : player.milestones()) {
+        fmt::print("level {:3}: {:8.0f} s of play, day {:2}, lesson {:2}, next floor {}\n", milestone.level,
+                   milestone.gameSeconds, milestone.day, milestone.lesson, milestone.progress);
+    }
+    fmt::print("{} level {} and every lesson, on day {}; lesson {}\n", reached ? "reached" : "did not reach", target,
+               player.day(), player.lesson());
+    fmt::print("{} adventures lost, {} videos watched\n", player.defeats(), player.videos());
+    for (const int level : {5, 12, 23, 35}) {
+        for (const auto& milestone : player.milestones()) {
+            if (milestone.level == level) {
+                fmt::print("to level {}: {:.1f} h of play, day {}\n", level, milestone.gameSeconds / 3600,
+                           milestone.day);
+            }
+        }
+    }
+    return reached ? 0 : 1;
+}

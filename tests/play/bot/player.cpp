@@ -1,0 +1,459 @@
+#include "player.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "battle/scene/game_scene2.h"
+#include "drive/game/screen.h"
+#include "eyes.h"
+#include "lobby/guide/guide.h"
+#include "lobby/panels/event_commands.h"
+#include "lobby/panels/home_screen.h"
+#include "lobby/panels/knight_commands.h"
+#include "lobby/panels/menu_commands.h"
+#include "lobby/panels/summon_commands.h"
+#include "lobby/panels/unit_commands.h"
+#include "lobby/panels/world_commands.h"
+#include "lobby/rules/refill.h"
+#include "lobby/shell/game_title.h"
+#include "profile/keys.h"
+
+namespace kestrune::bot {
+namespace {
+
+using namespace std::chrono;
+
+/// A finger rests on a lesson's button at most this long; the first lesson wants a long hold.
+constexpr double kLongestHold = 6;
+/// An adventure's floors cost so many action points.
+constexpr int kBattleCost = 8;
+constexpr int kFloorsPerStage = 10;
+constexpr int kFloorsPerChapter = 50;
+/// The back key closes no more panels than these before it offers to quit.
+constexpr int kPanelsAtMost = 8;
+/// A player who has touched a hole this often without getting anywhere is held for good.
+constexpr int kTouchesOnOneHole = 12;
+/// A button that pays is pressed at most so often in a row.
+constexpr int kRaisesAtMost = 40;
+constexpr int kKnightKinds = 5;
+/// A summon's result shows within so many seconds, a video's included.
+constexpr double kSummonSeconds = 8;
+constexpr int kPartySize = 3;
+constexpr int kSummonCards = 6;
+constexpr int kQuests = 24;
+constexpr int kMissionRows = 8;
+/// So many acts that change nothing in a row, and the player gives up.
+constexpr int kPatience = 120;
+
+}  // namespace
+
+int Player::level() {
+    return game_.isRunning() ? game_.profile().LoadData(key::kAccountLevel) : lastLevel_;
+}
+
+bool Player::playTo(int target, int days) {
+    game_.launch();
+    while (!hasLearnt(target) && day_ <= days && stuck_.empty()) {
+        if (act()) {
+            idle_ = 0;
+        } else if (++idle_ > kPatience) {
+            stuck_ = "nothing to do";
+        }
+        if (!stuck_.empty()) {
+            fmt::print("stuck in {}: {}\n", sceneName(game_), stuck_);
+            if (!options_.shots.empty() && game_.isRunning()) game_.saveShot(options_.shots / "stuck.png");
+            for (const Button* button : drive::pressableButtons(game_)) {
+                fmt::print("  {}\n", drive::describe(button->command()));
+            }
+            return false;
+        }
+        noteLevel();
+    }
+    return hasLearnt(target);
+}
+
+int Player::lesson() {
+    return game_.isRunning() ? game_.profile().get(flag::kTutorial) : 0;
+}
+
+bool Player::hasLearnt(int target) {
+    // The last lesson begins at the level that the player aims for, on the next visit to the lobby.
+    return lastLevel_ > target || (lastLevel_ == target && lesson() >= static_cast<int>(lobby::Lesson::Graduated));
+}
+
+void Player::noteLevel() {
+    if (!game_.isRunning()) return;
+    const int now = level();
+    if (now <= lastLevel_) return;
+    lastLevel_ = now;
+    milestones_.push_back({now, played_, day_, lesson(), game_.profile().LoadData(key::kProgress)});
+    note(fmt::format("level {}", now));
+}
+
+bool Player::act() {
+    if (!game_.isRunning()) {
+        isNewVisit_ = true;
+        game_.launch();
+        return true;
+    }
+    if (followPointer()) return true;
+    const std::string_view scene = sceneName(game_);
+    if (scene != "GameTitle") isNewVisit_ = true;
+    if (scene == "Logo") return actInStart();
+    if (scene == "GameScene2") return actInBattle();
+    if (scene == "GameTitle") return actInLobby();
+    wait(0.5);
+    return false;
+}
+
+bool Player::followPointer() {
+    const std::optional<Rect> hole = pointedHole(game_);
+    if (!hole) return false;
+    const std::string name = fmt::format("{}_{}_{}_{}", sceneName(game_), game_.profile().get(flag::kTutorial),
+                                         static_cast<int>(hole->x), static_cast<int>(hole->y));
+    sameHole_ = name == lastHole_ ? sameHole_ + 1 : 0;
+    lastHole_ = name;
+    if (sameHole_ > kTouchesOnOneHole) {
+        stuck_ = "the hole " + name + " leads nowhere";
+        return true;
+    }
+    if (!options_.shots.empty() && photographed_.insert(name).second) {
+        game_.saveShot(options_.shots / (name + ".png"));
+    }
+    note("follows the pointer to " + name);
+    // What shows bright in the hole is what to touch.
+    Vec2 point = hole->centre();
+    for (const Button* button : drive::pressableButtons(game_)) {
+        if (hole->contains(button->screenBox().centre())) {
+            point = button->screenBox().centre();
+            break;
+        }
+    }
+    game_.down(point);
+    played_ += 1.0 / 60;
+    double held = 0;
+    for (; held < kLongestHold && pointedHole(game_) == hole; held += 0.1) wait(0.1);
+    game_.up();
+    wait(0.5);
+    return true;
+}
+
+bool Player::actInStart() {
+    // Ticks the terms, accepts them, and plays as a guest.
+    if (press("Agreement", 2)) return press("Agreement", 3);
+    if (press("Agreement", 10)) return true;
+    tap({640, 100});
+    wait(1);
+    return true;
+}
+
+bool Player::actInBattle() {
+    auto& battle = dynamic_cast<battle::GameScene2&>(*game_.scene());
+    if (battle.storyPlayer.isShown()) {
+        tap({640, 100});
+        wait(1);
+        return true;
+    }
+    if (battle.isFighting() && !battle.hero.gb_autoMode && press("autoModeOnOff", 0)) return true;
+    // The goddess's gift, doubled by a video.
+    using battle::MenuTag;
+    if (press("menuCallback2", static_cast<int>(MenuTag::WatchVideo))) {
+        ++videos_;
+        return waitForVideo();
+    }
+    if (press("menuCallback2", static_cast<int>(MenuTag::OpenOffer))) return true;
+    if (sees(game_, "menuCallback2", static_cast<int>(battle::MenuTag::NextFromResult)) ||
+        sees(game_, "menuCallback2", static_cast<int>(battle::MenuTag::Leave))) {
+        if (!battle.flow.runComplete) ++defeats_;
+        note(fmt::format("ends a battle {}, next floor {}", battle.flow.runComplete ? "won" : "lost",
+                         game_.profile().LoadData(key::kProgress)));
+    }
+    if (press("menuCallback2", static_cast<int>(battle::MenuTag::NextFromResult))) return true;
+    if (press("menuCallback2", static_cast<int>(battle::MenuTag::Leave))) return true;
+    wait(1);
+    return true;
+}
+
+bool Player::actInLobby() {
+    auto& lobby = dynamic_cast<lobby::GameTitle&>(*game_.scene());
+    lobby_ = &lobby;
+    // A new lobby may take the old one's place in memory, so a visit is told by the scenes in between.
+    if (std::exchange(isNewVisit_, false)) {
+        errands_.assign(kErrands.begin(), kErrands.end());
+        note("enters the lobby");
+    }
+    if (!game_.takesInput() || !lobby.guide) {
+        wait(0.5);
+        return false;
+    }
+    if (drive::pressableButtons(game_).empty()) {
+        // A note that goes at a touch.
+        tap({640, 100});
+        wait(0.5);
+        return false;
+    }
+    if (showsHelp(game_)) {
+        note("reads the help");
+        tap({8, 8});
+        wait(0.5);
+        return true;
+    }
+    if (lobby.guide->isStoryShown()) {
+        tap({640, 500});
+        wait(1);
+        return true;
+    }
+    if (closePopups()) return true;
+    while (!errands_.empty()) {
+        const Errand errand = errands_.front();
+        errands_.erase(errands_.begin());
+        goHome();
+        if (run(errand)) return true;
+    }
+    nextDay();
+    errands_.assign(kErrands.begin(), kErrands.end());
+    wait(5);
+    return true;
+}
+
+bool Player::closePopups() {
+    using lobby::MenuTag;
+    static constexpr std::pair<std::string_view, int> kClosers[]{
+        {"menuCallback", static_cast<int>(MenuTag::CloseRewards)},
+        {"menuCallback", static_cast<int>(MenuTag::PutOffReview)},
+        {"menuCallback", static_cast<int>(MenuTag::Stay)},
+        {"EventCallback", 4444},
+        {"ServantCallback", static_cast<int>(lobby::UnitTag::CloseSummonResult)},
+    };
+    for (const auto& [dispatcher, tag] : kClosers) {
+        if (press(dispatcher, tag)) return true;
+    }
+    return false;
+}
+
+bool Player::run(Errand errand) {
+    using lobby::MenuTag;
+    const auto menu = [](MenuTag tag) { return static_cast<int>(tag); };
+    switch (errand) {
+        case Errand::Adventure:
+            if (actionPoints() < kBattleCost) return false;
+            return playAdventure();
+        case Errand::Refill:
+            if (actionPoints() >= kBattleCost || refillsToday() > 0) return false;
+            if (!press("menuCallback", menu(MenuTag::RefillActionPoints)) ||
+                !press("menuCallback", menu(MenuTag::Yes))) {
+                return false;
+            }
+            ++videos_;
+            return waitForVideo();
+        case Errand::Heroes: return raiseHeroes();
+        case Errand::Servants: return raiseServants();
+        case Errand::Artifacts: return raiseArtifacts();
+        case Errand::Dungeons: return enterDungeon();
+        case Errand::Summon: return summon();
+        case Errand::Quests: return sendOnQuests();
+        case Errand::Missions: return claimMissions();
+        case Errand::Training:
+            if (game_.profile().LoadData(key::kTrainingFloors) <= 0) return false;
+            press("menuCallback", menu(MenuTag::OpenAdventure));
+            return press("menuCallback", menu(MenuTag::StartTraining));
+    }
+    return false;
+}
+
+int Player::gold() {
+    return game_.profile().LoadData(key::kGold);
+}
+
+int Player::pressWhilePaying(std::string_view dispatcher, int tag) {
+    int times = 0;
+    for (int before = gold(); times < kRaisesAtMost && press(dispatcher, tag); ++times) {
+        press("menuCallback", static_cast<int>(lobby::MenuTag::Yes));
+        closePopups();
+        if (gold() >= before) break;
+        before = gold();
+    }
+    return times;
+}
+
+bool Player::raiseHeroes() {
+    using lobby::KnightTag;
+    // The heroes' screen opens at a touch on the leader.
+    const Node* leader = lobby_->home->lineUp[0].partyHeroNode;
+    if (!leader || !leader->isOnScreen()) return false;
+    tap(leader->screenBox().centre());
+    wait(0.6);
+    // His page opens, and the arrows lead through the others who have joined.
+    int raised = 0;
+    for (int hero = 0; hero < kKnightKinds; ++hero) {
+        for (const KnightTag raise :
+             {KnightTag::RaiseLevel, KnightTag::Upgrade, KnightTag::RaiseStar, KnightTag::RaiseTier}) {
+            raised += pressWhilePaying("KnightCallback", static_cast<int>(raise));
+        }
+        if (!press("KnightCallback", static_cast<int>(KnightTag::NextHero))) break;
+    }
+    if (raised > 0) note(fmt::format("raises its heroes {} times", raised));
+    return raised > 0;
+}
+
+bool Player::raiseServants() {
+    using lobby::UnitTag;
+    if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenServants))) return false;
+    int raised = 0;
+    for (int member = 0; member < kPartySize; ++member) {
+        // The first member's page is open already.
+        if (member > 0 && !press("ServantCallback", static_cast<int>(lobby::tagAt(UnitTag::Member, member)))) continue;
+        raised += pressWhilePaying("ServantCallback", static_cast<int>(UnitTag::ServantLevelUp));
+    }
+    if (raised > 0) note(fmt::format("raises its servants {} times", raised));
+    return raised > 0;
+}
+
+bool Player::raiseArtifacts() {
+    using lobby::UnitTag;
+    if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenArtifacts))) return false;
+    int raised = 0;
+    for (int place = 0; place < kPartySize; ++place) {
+        raised += pressWhilePaying("ArtifactCallback", static_cast<int>(lobby::tagAt(UnitTag::ArtifactLevelUp, place)));
+    }
+    if (raised > 0) note(fmt::format("raises its artifacts {} times", raised));
+    return raised > 0;
+}
+
+bool Player::enterDungeon() {
+    using lobby::MapTag;
+    if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenWorldMap))) return false;
+    for (int entrance = 0; entrance <= lobby::kWeeklyEntrance; ++entrance) {
+        if (!press("MapCallback", static_cast<int>(lobby::entranceTag(entrance)))) continue;
+        // A key spent where the floors are cleared already brings the loot at once.
+        if (press("MapCallback", static_cast<int>(MapTag::Sweep))) {
+            closePopups();
+            return true;
+        }
+        if (press("MapCallback", static_cast<int>(MapTag::Enter)) && sceneName(game_) != "GameTitle") return true;
+        press("MapCallback", static_cast<int>(MapTag::ClosePopup));
+    }
+    return false;
+}
+
+bool Player::summon() {
+    if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenSummon))) return false;
+    int summoned = 0;
+    const auto summonWith = [&](int tag) {
+        if (!press("ServantBuy", tag)) return false;
+        press("menuCallback", static_cast<int>(lobby::MenuTag::Yes));
+        const int close = static_cast<int>(lobby::UnitTag::CloseSummonResult);
+        game_.waitUntil(kSummonSeconds, [&] { return sees(game_, "ServantCallback", close); });
+        if (!press("ServantCallback", close)) return false;
+        ++summoned;
+        return true;
+    };
+    summonWith(static_cast<int>(lobby::SummonTag::Free));
+    summonWith(static_cast<int>(lobby::SummonTag::Video));
+    for (int card = 0; card < kSummonCards; ++card) {
+        for (int times = 0; times < kRaisesAtMost && summonWith(card); ++times) {
+        }
+    }
+    if (summoned > 0) note(fmt::format("summons {} times", summoned));
+    return summoned > 0;
+}
+
+bool Player::sendOnQuests() {
+    using lobby::QuestTag;
+    if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenQuests))) return false;
+    bool sent = false;
+    for (int quest = 0; quest < kQuests; ++quest) {
+        if (press("QuestCallback", static_cast<int>(lobby::tagAt(QuestTag::Claim, quest)))) closePopups();
+        sent |= press("QuestCallback", static_cast<int>(lobby::tagAt(QuestTag::Start, quest)));
+    }
+    return sent;
+}
+
+bool Player::claimMissions() {
+    using lobby::AchvTag;
+    if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenMissions))) return false;
+    bool claimed = false;
+    for (const auto& [tab, first] : {std::pair{AchvTag::DailyTab, AchvTag::ClaimDaily},
+                                     std::pair{AchvTag::AchievementTab, AchvTag::ClaimAchievement}}) {
+        press("AchvCallback", static_cast<int>(tab));
+        for (int row = 0; row < kMissionRows; ++row) {
+            if (!press("AchvCallback", static_cast<int>(lobby::tagAt(first, row)))) continue;
+            claimed = true;
+            closePopups();
+        }
+    }
+    return claimed;
+}
+
+void Player::goHome() {
+    const int stay = static_cast<int>(lobby::MenuTag::Stay);
+    for (int tries = 0; tries < kPanelsAtMost && !sees(game_, "menuCallback", stay); ++tries) {
+        game_.back();
+        wait(0.6);
+    }
+    press("menuCallback", stay);
+}
+
+bool Player::playAdventure() {
+    using lobby::AdventureTag;
+    press("menuCallback", static_cast<int>(lobby::MenuTag::OpenAdventure));
+    if (!press("AdventureMapCallback", static_cast<int>(AdventureTag::OpenStageList))) return false;
+    // The stage of the next floor, in the chapter that the map opens on.
+    const int floor = (game_.profile().LoadData(key::kProgress) - 1) % kFloorsPerChapter;
+    press("AdventureMapCallback", static_cast<int>(lobby::tagAt(AdventureTag::FirstStage, floor / kFloorsPerStage)));
+    return press("AdventureMapCallback", static_cast<int>(AdventureTag::Start));
+}
+
+bool Player::waitForVideo() {
+    wait(1);
+    return true;
+}
+
+int Player::actionPoints() {
+    return game_.profile().LoadData(key::kActionPoints);
+}
+
+int Player::refillsToday() {
+    return game_.profile().LoadData(key::kShopPurchases, lobby::kRefillsTodayIndex);
+}
+
+bool Player::press(std::string_view dispatcher, int tag) {
+    const Button* button = buttonFor(game_, dispatcher, tag);
+    if (!button) return false;
+    note(fmt::format("presses {} {}", dispatcher, tag));
+    tap(drive::bringIntoReach(game_, *button));
+    wait(0.3);
+    return true;
+}
+
+void Player::tap(Vec2 at) {
+    game_.tap(at);
+    played_ += 2.0 / 60;
+}
+
+void Player::wait(double seconds) {
+    game_.wait(seconds);
+    played_ += seconds;
+}
+
+void Player::nextDay() {
+    // The phone sleeps through the night with the game in the background.
+    game_.enterBackground();
+    game_.clock.set(floor<days>(game_.clock.now()) + days(1) + hours(8));
+    game_.enterForeground();
+    ++day_;
+    note(fmt::format("day {}", day_));
+    if (options_.tells) {
+        for (const Button* button : drive::pressableButtons(game_)) note("  " + drive::describe(button->command()));
+        if (!options_.shots.empty()) game_.saveShot(options_.shots / fmt::format("day{}.png", day_));
+    }
+}
+
+void Player::note(std::string_view what) {
+    if (!options_.tells) return;
+    fmt::print("[{:.0f}s day {}] {}\n", played_, day_, what);
+    std::fflush(stdout);
+}
+
+}  // namespace kestrune::bot
