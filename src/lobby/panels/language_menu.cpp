@@ -28,10 +28,12 @@ List listFor(int current) {
     return {others, 0.5f, {935, 408}, {854, 408}};
 }
 
+/// The picture of each language, in the order of their flags.
+constexpr std::array<std::string_view, kLanguages.size()> kLanguageCodes{"Ko", "En", "Ja", "Zh"};
+
 ButtonFaces facesOf(int language, int current) {
-    const std::string code = language == kKorean.flagValue ? "Ko" : "En";
-    if (language != current || language > kEnglish.flagValue)
-        return {.normal = "Main_Option_Language_" + code + ".png"};
+    const std::string code(kLanguageCodes[static_cast<std::size_t>(language - 1)]);
+    if (language != current) return {.normal = "Main_Option_Language_" + code + ".png"};
     const std::string stem = "Main_Option09language_" + code;
     return {.normal = stem + "_Out.png", .pressed = stem + "_In.png"};
 }
