@@ -23,11 +23,8 @@ TermsSource termsSource(LanguageId language, const Settings& settings) {
     switch (language) {
         case LanguageId::Korean: return {settings.termsKorean, "terms_kr.txt"};
         case LanguageId::English: return {settings.termsEnglish, "terms_en.txt"};
-        // Only the Korean and English terms can be given an address; the others are always our own text.
-        case LanguageId::Japanese: return {{}, "terms_jp.txt"};
-        case LanguageId::Chinese: return {{}, "terms_ti.txt"};
+        default: return {};
     }
-    return {};
 }
 
 }  // namespace
