@@ -72,6 +72,19 @@ SDL_Window* openWindow(const WindowOptions& options) {
     return window;
 }
 
+/// Whether the window's pixels may have been lost or cut, so that the same frame must be drawn again.
+bool losesPixels(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
+
 bool isFullscreenKey(const SDL_Keysym& key) {
     return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
 }
@@ -85,6 +98,7 @@ struct Window::State {
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) closed = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer.forgetTextures();
+        if (losesPixels(event)) renderer.redrawNext();
         if (event.type == SDL_KEYDOWN && !event.key.repeat && isFullscreenKey(event.key.keysym)) {
             SDL_SetWindowFullscreen(window.get(), has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
@@ -122,8 +136,8 @@ bool Window::isClosed() const {
     return state_->closed;
 }
 
-bool Window::isMinimised() const {
-    return state_->has(SDL_WINDOW_MINIMIZED);
+bool Window::isOutOfSight() const {
+    return state_->has(SDL_WINDOW_MINIMIZED) || state_->has(SDL_WINDOW_HIDDEN);
 }
 
 void Window::present() {
