@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kWidth = static_cast<int>(kScreen.width);
 constexpr int kHeight = static_cast<int>(kScreen.height);
 constexpr int kSmallestShare = 4;
+/// Blocks from this size up are mapped apart from the heap, and go back to the system when they are freed.
+constexpr int kMappedBlockBytes = 1 << 20;
 
 constexpr std::pair<SDL_GLattr, int> kGlAttributes[]{
     {SDL_GL_RED_SIZE, 8},    {SDL_GL_GREEN_SIZE, 8},   {SDL_GL_BLUE_SIZE, 8},         {SDL_GL_ALPHA_SIZE, 8},
@@ -123,6 +126,9 @@ struct Window::State {
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {
     pinLoadedLibraries();
+    // Decoded pictures take megabytes each. Left to itself, the allocator raises its threshold once the first of them
+    // is freed and puts later ones on the heap, which seldom shrinks: a scene that was left would keep its memory.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
 }
 
 Window::~Window() = default;
