@@ -11,6 +11,8 @@ LoadingScene::LoadingScene(const AppContext& app, SceneMaker target)
 }
 
 void LoadingScene::onEnter() {
+    // What the old scene read would otherwise stay beside all that the new one reads.
+    director().pictures().purge();
     director().replaceScene(target_(app_));
 }
 

@@ -5,7 +5,7 @@
 
 namespace kestrune {
 
-/// Stands for one frame between two scenes, so that the old one is gone before the new one is built.
+/// Stands for one frame between two scenes, so that the old one and what it read are gone before the new one is built.
 class LoadingScene final : public Scene {
 public:
     LoadingScene(const AppContext& app, SceneMaker target);

@@ -28,6 +28,10 @@ eventually click_until 640 355 "sign_up"  # "Read the terms", once the logo has 
 click 1211 600                            # Closes them.
 click 640 285                             # Continue.
 click 640 314                             # As a guest.
+# Hidden, the game rests in the background; shown again, it draws and takes clicks as before.
+xdotool windowunmap --sync "$window"
+sleep 1
+xdotool windowmap --sync "$window"
 eventually logged "gi_Story = 1 "
 eventually click_until 640 100 "gi_Story = 2 "
 

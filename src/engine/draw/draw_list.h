@@ -31,6 +31,8 @@ struct Vertex {
     Vec2 at;  ///< In design points.
     Paint paint;
     Vec2 uv;
+
+    constexpr bool operator==(const Vertex&) const = default;
 };
 
 /// Four corners in order around the shape; a triangle repeats its last.
@@ -46,6 +48,8 @@ public:
         std::optional<Rect> clip;
         std::size_t firstQuad;
         std::size_t quadCount;
+
+        bool operator==(const Batch&) const = default;
     };
 
     void clear();
@@ -65,6 +69,9 @@ public:
 
     std::span<const Quad> quads() const { return quads_; }
     std::span<const Batch> batches() const { return batches_; }
+
+    /// The same quads in the same batches. Textures count as the same when they are at the same address.
+    bool operator==(const DrawList& other) const { return quads_ == other.quads_ && batches_ == other.batches_; }
 
 private:
     Rect shownArea() const;

@@ -35,6 +35,7 @@ public:
     void paint(const Image& patch, int left, int top);
     /// What was painted since the last call.
     Rows takePaintedRows();
+    bool isRepainted() const { return painted_.first < painted_.end; }
 
 private:
     std::filesystem::path file_;

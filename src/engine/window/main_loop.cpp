@@ -21,7 +21,7 @@ bool isRunning(const Window& window) {
 
 void stayInBackground(Window& window, Application& application, const std::function<void()>& idle) {
     application.enterBackground();
-    while (isRunning(window) && window.isMinimised()) {
+    while (isRunning(window) && window.isOutOfSight()) {
         window.pumpEvents(kIdleInterval);
         if (idle) idle();
     }
@@ -35,7 +35,7 @@ void runMainLoop(Window& window, Application& application, const std::function<v
     while (isRunning(window)) {
         std::this_thread::sleep_until(pacer.due());
         window.pumpEvents();
-        if (window.isMinimised()) {
+        if (window.isOutOfSight()) {
             stayInBackground(window, application, idle);
             pacer = StepPacer(now());
             continue;

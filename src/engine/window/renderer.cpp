@@ -1,5 +1,6 @@
 #include "engine/window/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -44,9 +45,28 @@ Size Renderer::pixels() const {
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
-void Renderer::present(const DrawList& list) {
-    draw(list, pixels());
+bool Renderer::present(const DrawList& list) {
+    const Size size = pixels();
+    // A texture that died may leave its address to a new one, which the list alone would not tell apart.
+    if (dropDeadCopies() || !isShown(list, size)) isShownStale_ = true;
+    if (!isShownStale_) return false;
+    draw(list, size);
     SDL_RenderPresent(renderer_.get());
+    shown_ = list;
+    shownPixels_ = size;
+    isShownStale_ = false;
+    return true;
+}
+
+bool Renderer::isShown(const DrawList& list, Size size) const {
+    const auto isUnchanged = [this](const DrawList::Batch& batch) {
+        return !batch.texture || (copies_.contains(batch.texture->weak_from_this()) && !batch.texture->isRepainted());
+    };
+    return size == shownPixels_ && list == shown_ && std::ranges::all_of(list.batches(), isUnchanged);
+}
+
+bool Renderer::dropDeadCopies() {
+    return std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); }) > 0;
 }
 
 Image Renderer::capture(const DrawList& list) {
@@ -54,6 +74,8 @@ Image Renderer::capture(const DrawList& list) {
     const Copy target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         image.width, image.height));
     if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
+    // It may take up textures or drop dead ones that the window's next frame would have noticed.
+    redrawNext();
     draw(list, kScreen);
     const int status = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                                             image.bytesPerRow());
@@ -62,7 +84,7 @@ Image Renderer::capture(const DrawList& list) {
 }
 
 void Renderer::draw(const DrawList& list, Size pixels) {
-    std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
+    dropDeadCopies();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
     for (const DrawList::Batch& batch : list.batches()) {

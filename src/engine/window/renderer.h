@@ -16,22 +16,32 @@ constexpr Vec2 pixelsPerPoint(Size pixels) {
 }
 
 /// Turns draw lists into pixels, with the graphics card where there is one. It keeps a copy of each texture that it
-/// has drawn, until that texture is gone.
+/// has drawn, until that texture is gone. A frame that would show just what the window shows already is not drawn
+/// again: without a graphics card, drawing an unchanged screen sixty times a second takes cores.
 class Renderer {
 public:
     explicit Renderer(SDL_Window& window);
 
     Size pixels() const;
-    void present(const DrawList& list);
+    /// Shows the list, unless the window shows it already. Says whether it drew.
+    bool present(const DrawList& list);
+    /// Makes the next `present` draw, as after the window was uncovered or its pixels were lost.
+    void redrawNext() { isShownStale_ = true; }
     /// Draws at the design size, apart from the window. Empty on failure.
     Image capture(const DrawList& list);
 
     void preload(Texture& texture) { copyOf(texture); }
-    void forgetTextures() { copies_.clear(); }
+    void forgetTextures() {
+        copies_.clear();
+        redrawNext();
+    }
 
 private:
     using Copy = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
 
+    bool isShown(const DrawList& list, Size pixels) const;
+    /// Drops the copies of textures that are gone. Says whether there were any.
+    bool dropDeadCopies();
     void draw(const DrawList& list, Size pixels);
     void drawBatch(const DrawList::Batch& batch, std::span<const Quad> quads, Vec2 scale);
     /// Null for a texture that cannot be had.
@@ -42,6 +52,9 @@ private:
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    DrawList shown_;
+    Size shownPixels_;
+    bool isShownStale_ = true;
 };
 
 }  // namespace kestrune

@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kWidth = static_cast<int>(kScreen.width);
 constexpr int kHeight = static_cast<int>(kScreen.height);
 constexpr int kSmallestShare = 4;
+/// Blocks from this size up are mapped apart from the heap, and go back to the system when they are freed.
+constexpr int kMappedBlockBytes = 1 << 20;
 
 constexpr std::pair<SDL_GLattr, int> kGlAttributes[]{
     {SDL_GL_RED_SIZE, 8},    {SDL_GL_GREEN_SIZE, 8},   {SDL_GL_BLUE_SIZE, 8},         {SDL_GL_ALPHA_SIZE, 8},
@@ -72,6 +75,19 @@ SDL_Window* openWindow(const WindowOptions& options) {
     return window;
 }
 
+/// Whether the window's pixels may have been lost or cut, so that the same frame must be drawn again.
+bool losesPixels(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
+
 bool isFullscreenKey(const SDL_Keysym& key) {
     return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
 }
@@ -85,6 +101,7 @@ struct Window::State {
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) closed = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer.forgetTextures();
+        if (losesPixels(event)) renderer.redrawNext();
         if (event.type == SDL_KEYDOWN && !event.key.repeat && isFullscreenKey(event.key.keysym)) {
             SDL_SetWindowFullscreen(window.get(), has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
@@ -109,6 +126,9 @@ struct Window::State {
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options)) {
     pinLoadedLibraries();
+    // Decoded pictures take megabytes each. Left to itself, the allocator raises its threshold once the first of them
+    // is freed and puts later ones on the heap, which seldom shrinks: a scene that was left would keep its memory.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
 }
 
 Window::~Window() = default;
@@ -122,8 +142,8 @@ bool Window::isClosed() const {
     return state_->closed;
 }
 
-bool Window::isMinimised() const {
-    return state_->has(SDL_WINDOW_MINIMIZED);
+bool Window::isOutOfSight() const {
+    return state_->has(SDL_WINDOW_MINIMIZED) || state_->has(SDL_WINDOW_HIDDEN);
 }
 
 void Window::present() {

@@ -25,9 +25,11 @@ public:
     /// Handles all that has happened since the last call. If nothing has, it waits for up to `patience`.
     void pumpEvents(std::chrono::milliseconds patience = {});
     bool isClosed() const;
-    bool isMinimised() const;
+    /// Minimised, or hidden in another way that leaves nothing of it to see.
+    bool isOutOfSight() const;
 
-    /// Draws a frame and shows it, in step with the display where that is possible.
+    /// Draws a frame and shows it, in step with the display where that is possible. A frame just like the one shown
+    /// is not drawn again.
     void present();
     /// Saves a frame of the design size as a PNG, making the folder if need be. Throws `std::runtime_error` on failure.
     void saveScreenshot(const std::filesystem::path& file);
