@@ -1,6 +1,5 @@
 #include "bake/art/definitions.h"
 
-#include <ranges>
 #include <set>
 
 namespace kestrune::bake {
@@ -37,9 +36,8 @@ void prefixIds(Element& element, std::string_view prefix, const Ids& ids) {
     for (auto& [name, value] : element.attributes) {
         std::string renamed = value;
         const auto references = name == "id" ? std::vector<std::string_view>{value} : referencesIn(name, value);
-        // From the back, so that each insertion leaves the places of those before it.
-        for (const std::string_view id : std::views::reverse(references)) {
-            if (ids.contains(id)) renamed.insert(id.data() - value.data(), prefix);
+        for (auto id = references.rbegin(); id != references.rend(); ++id) {
+            if (ids.contains(*id)) renamed.insert(id->data() - value.data(), prefix);
         }
         value = std::move(renamed);
     }
