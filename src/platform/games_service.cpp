@@ -59,7 +59,7 @@ void GamesService::update() {
 }
 
 void GamesService::signIn() {
-    answers_.push_back([this] {
+    answers_.emplace_back([this] {
         finishSignIn();
         if (listener_) listener_->onConnectionStatusChanged(isSignedIn());
     });
@@ -136,14 +136,14 @@ std::vector<std::string> GamesService::achievements() const {
 }
 
 void GamesService::tell(std::function<void(GamesListener&)> news) {
-    answers_.push_back([this, news = std::move(news)] {
+    answers_.emplace_back([this, news = std::move(news)] {
         if (listener_) news(*listener_);
     });
 }
 
 void GamesService::present(std::function<GamesList()> makeList) {
     // The list is made when it is shown, so that a sign-in which was started just before counts.
-    answers_.push_back([this, makeList = std::move(makeList)] {
+    answers_.emplace_back([this, makeList = std::move(makeList)] {
         if (!isSignedIn()) return;
         const GamesList list = makeList();
         logLine("games service: showing {}", list.title);

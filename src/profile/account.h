@@ -7,9 +7,6 @@ namespace kestrune {
 class ProfileStore;
 struct Party;
 
-/// Where action points stop coming back, and what a level-up refills them to.
-inline constexpr int kFullActionPoints = 50;
-
 /// A scene's copy of the account's level and experience. They reach the profile only through `MidSaveData`.
 class Account {
 public:

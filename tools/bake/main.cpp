@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <set>
 
 #include "bake/bake.h"
@@ -46,7 +47,8 @@ Faults show(Library& library, const Options& options, const std::vector<fs::path
     }
     auto [pages, faults] = makeContactSheet(library, files, options.view, out);
     for (const fs::path& page : pages) fmt::print("{}\n", page.string());
-    if (pages.empty() && faults.empty() && options.contactSheets.empty()) faults.push_back("there is nothing to show");
+    if (pages.empty() && faults.empty() && options.contactSheets.empty())
+        faults.emplace_back("there is nothing to show");
     return faults;
 }
 
@@ -84,7 +86,7 @@ Faults run(Options options) {
 }  // namespace
 }  // namespace kestrune::bake
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     using namespace kestrune::bake;
     CLI::App app("Bakes Kestrune's assets, or shows them.");
     Options options;
@@ -100,4 +102,9 @@ int main(int count, char** arguments) {
     // A fault in a kit comes up once for each file that includes it.
     for (const std::string& fault : std::set(faults.begin(), faults.end())) fmt::print(stderr, "error: {}\n", fault);
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& fault) {
+    // What the options or the printing throw ends the bake with its message.
+    std::fputs(fault.what(), stderr);
+    std::fputc('\n', stderr);
+    return EXIT_FAILURE;
 }

@@ -31,6 +31,7 @@ BENCHMARK(movingSprites)->Arg(2000)->Unit(benchmark::kMillisecond);
 void countingLabels(benchmark::State& state) {
     AssetStage bench;
     std::vector<Label*> labels;
+    labels.reserve(state.range());
     for (int i = 0; i < state.range(); ++i) {
         labels.push_back(&bench.scene->add<Label>(0, AssetStage::kFont, 18).at(kScreenCentre).outlined(1));
     }

@@ -4,7 +4,7 @@
 #include "drive/script/script.h"
 #include "support/temporary_folder.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace kestrune;
     using drive::Status;
 
@@ -32,4 +32,8 @@ int main(int argc, char** argv) {
         if (status == Status::Passed) status = script.runFile(file);
     }
     return static_cast<int>(status);
+} catch (const std::exception& fault) {
+    // A game that cannot start, or a data folder that cannot be made, fails the run with its reason.
+    std::cerr << "kestrune-drive: " << fault.what() << '\n';
+    return static_cast<int>(kestrune::drive::Status::Failed);
 }

@@ -5,9 +5,9 @@
 
 namespace kestrune {
 
-Layer& SigninList(Ui scene) {
-    Layer& layer = scene.layer().hidden();
-    const Ui ui = scene.in(layer);
+Layer& SigninList(Ui ui) {
+    Layer& layer = ui.layer().hidden();
+    ui = ui.in(layer);
     backdrop(ui, 70);
     choiceFrame(ui);
     ui.label("SignIn1", 24, {kMiddle, 443}).tinted(kYellow);

@@ -7,7 +7,7 @@ namespace kestrune {
 /// A new player's first screen: read the terms and tick the box, or restore a saved game.
 class TermsPanel {
 public:
-    explicit TermsPanel(Ui ui);
+    explicit TermsPanel(Ui scene);
 
     /// Ticks the box and lets the player go on.
     void accept();
@@ -18,7 +18,7 @@ public:
     void hideDocument() { termsWebView->hide(); }
 
 private:
-    void buildViewer(Ui ui);
+    void buildViewer(Ui scene);
 
     Layer& agreementLayer;
     Sprite* checkMark;

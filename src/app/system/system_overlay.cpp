@@ -11,11 +11,11 @@ namespace kestrune {
 SystemOverlay::SystemOverlay(const AppContext& app) : Scene("SystemOverlay"), app_(app) {
     bind(kSystemClose, [this] { close(); });
     app.platform.games().setPresenter(
-        [this](const GamesList& list) { waiting_.push_back([list](Ui ui) { gamesListCard(ui, list); }); });
+        [this](const GamesList& list) { waiting_.emplace_back([list](Ui ui) { gamesListCard(ui, list); }); });
 }
 
 void SystemOverlay::tell(StoreNotice notice) {
-    waiting_.push_back([notice](Ui ui) { storeNoticeCard(ui, notice); });
+    waiting_.emplace_back([notice](Ui ui) { storeNoticeCard(ui, notice); });
 }
 
 void SystemOverlay::update() {

@@ -45,8 +45,8 @@ public:
     bool describe(int slot);
 
 private:
-    void buildStrip(Ui ui);
-    void buildGrids(Ui ui, bool smallSouls);
+    void buildStrip(Ui popup);
+    void buildGrids(Ui popup, bool smallSouls);
 
     const TextTable& texts_;
     TabBar tabs_;

@@ -7,7 +7,7 @@ enum class Tick { TypeMessage };
 
 }  // namespace
 
-void LabelTypingEffect::typeMessage(Label& label, std::string text, Typing typing) {
+void LabelTypingEffect::typeMessage(Label& label, std::string text, const Typing& typing) {
     stop(label);
     label.setText(std::move(text));
     label.show();

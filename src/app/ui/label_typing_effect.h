@@ -14,7 +14,7 @@ struct Typing {
 class LabelTypingEffect {
 public:
     /// Ends the label's earlier run without its callback. An empty text is done at once.
-    static void typeMessage(Label& label, std::string text, Typing typing = {});
+    static void typeMessage(Label& label, std::string text, const Typing& typing = {});
     static void stop(Label& label);
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/sound/sounds.h"
 #include "app/ui/shake.h"
+#include "battle/panels/damage_looks.h"
 #include "battle/rules/damage.h"
 #include "battle/scene/game_scene2.h"
 
@@ -17,25 +18,14 @@ constexpr float kSafeSeconds = 1.6f;
 
 enum class Cue { Shake };
 
-/// How a wound is shown and heard.
-struct WoundLook {
-    const char* caption;
-    float fontSize;
-    Color color;
-    const char* sound;
+constexpr DamageLooks kWoundLooks{
+    .plain{"", 28, kRed, "PE09.mp3"},
+    .critical{"", 36, kOrange, "PE05.mp3"},
+    .blocked{"BLOCKED\n", 36, kBlue, "PE18.mp3"},
+    .blockedCritical{"BLOCKED-CRI\n", 36, kPurple, "PE20.mp3"},
 };
 
-constexpr WoundLook kPlainWound{"", 28, kRed, "PE09.mp3"};
-constexpr WoundLook kCriticalWound{"", 36, kOrange, "PE05.mp3"};
-constexpr WoundLook kBlockedWound{"BLOCKED\n", 36, kBlue, "PE18.mp3"};
-constexpr WoundLook kBlockedCriticalWound{"BLOCKED-CRI\n", 36, kPurple, "PE20.mp3"};
-
-constexpr const WoundLook& woundLook(bool blocked, bool critical) {
-    if (blocked) return critical ? kBlockedCriticalWound : kBlockedWound;
-    return critical ? kCriticalWound : kPlainWound;
-}
-
-void showOverHead(GameScene2& game, std::string text, const WoundLook& look = kPlainWound) {
+void showOverHead(GameScene2& game, std::string text, const DamageLook& look = kWoundLooks.plain) {
     const Vec2 at = game.knightPosition() + kOverHead;
     game.heroDamageLabel.next(std::move(text), look.fontSize, look.color, at).run(floatUp());
 }
@@ -54,7 +44,7 @@ void evade(GameScene2& game) {
     showOverHead(game, "MISS");
 }
 
-void wound(GameScene2& game, float damage, const WoundLook& look, int leastHP) {
+void wound(GameScene2& game, float damage, const DamageLook& look, int leastHP) {
     playEffect(look.sound);
     showOverHead(game, fmt::format("{}{:.0f}", look.caption, damage), look);
     int& hp = game.hero.active().gi_knightHP;
@@ -99,14 +89,14 @@ void GameScene2::knightHP_Decrease(float damage, bool crit) {
     const Hit hit = rollHitOnHero(damage, hero.stats.knight, app.chance);
     if (hit.evaded) return evade(*this);
 
-    wound(*this, hit.damage, woundLook(hit.blocked, crit), 0);
+    wound(*this, hit.damage, kWoundLooks.of(hit.blocked, crit), 0);
     if (!hit.blocked) run(Cue::Shake, Shake::actionWithDuration(0.4f, 8));
     combo.gi_combo = 0;
     if (hero.active().gi_knightHP < 1) duvezadDeath(*this);
 }
 
 void GameScene2::knightHP_DamageBoss(float damage) {
-    if (!wardsOff(*this)) wound(*this, damage, kCriticalWound, 1);
+    if (!wardsOff(*this)) wound(*this, damage, kWoundLooks.critical, 1);
 }
 
 void GameScene2::strikeForTimeOver() {

@@ -2,6 +2,7 @@
 
 #include "app/sound/sounds.h"
 #include "app/ui/motions.h"
+#include "battle/panels/damage_looks.h"
 #include "battle/scene/depth.h"
 #include "engine/core/numbers.h"
 
@@ -30,23 +31,13 @@ constexpr std::array<Flash, 10> kFlashes{{
     {"Play_DT03_", 6, 2.5f, 30},
 }};
 
-struct NumberStyle {
-    const char* prefix;
-    float fontSize;
-    Color color;
-    const char* sound;
+constexpr DamageLooks kHitLooks{
+    .plain{"", 20, kWhite, ""},
+    .critical{"", 28, kOrange, "PE05.mp3"},
+    .blocked{"BLOCKED\n", 28, kBlue, "PE18.mp3"},
+    .blockedCritical{"BLOCKED-CRI\n", 28, kPurple, "PE20.mp3"},
 };
-
-constexpr NumberStyle kPlain{"", 20, kWhite, ""};
-constexpr NumberStyle kCritical{"", 28, kOrange, "PE05.mp3"};
-constexpr NumberStyle kBlocked{"BLOCKED\n", 28, kBlue, "PE18.mp3"};
-constexpr NumberStyle kBlockedCritical{"BLOCKED-CRI\n", 28, kPurple, "PE20.mp3"};
 constexpr const char* kMissSound = "PE19.mp3";
-
-constexpr const NumberStyle& numberStyle(bool blocked, bool critical) {
-    if (blocked) return critical ? kBlockedCritical : kBlocked;
-    return critical ? kCritical : kPlain;
-}
 
 Action leapUp() {
     return floatUp(0.5f, 1.6f, 1.4f);
@@ -72,10 +63,10 @@ void HitEffects::showHit(Vec2 at, const Hit& hit, bool critical, bool bleeding) 
         return monsterDamageLabel.next("MISS", 28, kRed, above).scaled(0.5f).run(leapUp());
     }
     hitEffect(critical ? HitEffect::CriticalHit : HitEffect::MonsterHit, at);
-    const NumberStyle& style = numberStyle(hit.blocked, critical);
-    playEffect(style.sound);
-    const Color color = bleeding ? kRed : style.color;
-    Label& label = monsterDamageLabel.next(style.prefix + std::to_string(number), style.fontSize, color, above);
+    const DamageLook& look = kHitLooks.of(hit.blocked, critical);
+    playEffect(look.sound);
+    const Color color = bleeding ? kRed : look.color;
+    Label& label = monsterDamageLabel.next(look.caption + std::to_string(number), look.fontSize, color, above);
     label.scaled(critical ? 0.7f : 0.5f).run(critical ? leapUp() : floatUp());
 }
 

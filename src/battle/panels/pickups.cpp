@@ -32,7 +32,7 @@ void Pickups::dropItem(LootCode code, Vec2 at) {
 
 std::optional<LootCode> Pickups::take(Rect reach) {
     for (const auto& child : items_.children()) {
-        auto& item = static_cast<Item&>(*child);
+        auto& item = dynamic_cast<Item&>(*child);
         if (!Rect::around(item.position(), kItemBox).intersects(reach)) continue;
         const LootCode code = item.code;
         item.removeFromParent();

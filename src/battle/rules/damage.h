@@ -47,11 +47,6 @@ Hit rollHitOnHero(float amount, const KnightStatBlock& knight, Chance& chance);
 /// The hit points that the hero regains from dealing `damage`; 0 for sources that steal no life.
 float stolenLife(float damage, DamageSource source, float lifeStealPercent);
 
-/// The look of the damage number: 0 plain, 1 critical, 2 bleeding, 3 both.
-constexpr int hitVariant(bool critical, bool bleeding) {
-    return (bleeding ? 2 : 0) + (critical ? 1 : 0);
-}
-
 /// Rolls whether a monster's attack is critical, and gives its damage.
 Blow rollMonsterBlow(const MonsterStatBlock& attacker, Chance& chance);
 

@@ -69,6 +69,7 @@ std::vector<Drop> weeklyDrops(const Stage& stage, const Fallen& monster) {
     const int week = stage.mode.weeklyNumber();
     if (week <= kElementCount) return {lowDrop(stoneCode(week - 1, stones.tier), stones.amount)};
     std::vector<Drop> drops;
+    drops.reserve(kElementCount);
     for (int element = 0; element < kElementCount; ++element) {
         drops.push_back(lowDrop(stoneCode(element, stones.tier), stones.amountOfEach));
     }

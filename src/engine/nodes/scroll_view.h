@@ -15,7 +15,7 @@ public:
     /// The parent of what scrolls.
     Node& content() { return content_; }
     /// Also goes back to the start.
-    void setContentSize(Size size);
+    void setContentSize(Size content);
 
     /// How far the view is from the start, in points.
     float offset() const;

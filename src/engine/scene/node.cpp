@@ -66,7 +66,8 @@ void Node::forEachShown(const std::function<void(Node&)>& visit) {
 void Node::enterStage() {
     if (std::exchange(onStage_, true)) return;
     if (timeline_) director().scheduler().enrol(*timeline_);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->enterStage();
+    // By index, since a child that enters may add children.
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->enterStage();  // NOLINT(modernize-loop-convert)
     onEnter();
 }
 

@@ -75,7 +75,6 @@ public:
     Affine toScreen() const;
     /// What the node covers, in its own coordinates.
     virtual Rect ownBox() const { return {0, 0, size().width, size().height}; }
-    Rect boundingBox() const { return toParent()(ownBox()); }
     Rect screenBox() const { return toScreen()(ownBox()); }
     bool covers(Vec2 screenPoint) const;
 

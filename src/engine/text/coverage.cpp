@@ -31,7 +31,10 @@ void Coverage::raise(int x, int y, int value) {
 }
 
 Coverage Coverage::trimmed() const {
-    int minX = left + width, maxX = left - 1, minY = top + height, maxY = top - 1;
+    int minX = left + width;
+    int maxX = left - 1;
+    int minY = top + height;
+    int maxY = top - 1;
     forEachPixel(*this, [&](int x, int y) {
         if (at(x, y) == 0) return;
         minX = std::min(minX, x), maxX = std::max(maxX, x);

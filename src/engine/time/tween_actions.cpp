@@ -34,7 +34,8 @@ Color mix(Color from, Color to, float progress) {
 template <class Read, class Write>
 class Change final : public Cloneable<Change<Read, Write>, Tween> {
 public:
-    Change(float seconds, Read read, Write write) : Cloneable<Change, Tween>(seconds), read_(read), write_(write) {}
+    Change(float seconds, Read read, Write write)
+        : Cloneable<Change, Tween>(seconds), read_(std::move(read)), write_(std::move(write)) {}
 
 private:
     void begin(Node& node) override { first_ = std::invoke(read_, node); }
@@ -176,7 +177,7 @@ Action fillTo(float seconds, float percent) {
     return change(
         seconds, [](Node& node) { return dynamic_cast<Bar&>(node).percent(); },
         [=](Node& node, float first, float progress) {
-            static_cast<Bar&>(node).setPercent(mix(first, percent, progress));
+            dynamic_cast<Bar&>(node).setPercent(mix(first, percent, progress));
         });
 }
 

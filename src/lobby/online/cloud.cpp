@@ -70,7 +70,7 @@ void Cloud::askStatus(std::string_view tag, StatusReader reader) {
              [this, reader](const SaveStatus& status) { status.blocked ? block() : (this->*reader)(status); });
 }
 
-void Cloud::converse(HttpRequest request, Creation creation, std::function<void(const SaveStatus&)> reader) {
+void Cloud::converse(HttpRequest request, Creation creation, const std::function<void(const SaveStatus&)>& reader) {
     lobby_.server.exchange(std::move(request), [=, this](const HttpResponse& response) {
         // A failed transfer tells nothing of the server's copy, which may well be the better one.
         const auto status = response.succeeded ? parseSaveStatus(response.body) : std::nullopt;

@@ -38,7 +38,7 @@ private:
 
     void askStatus(std::string_view tag, StatusReader reader);
     /// Hands the reply to `reader` when it tells of a record, and creates one when it tells that there is none.
-    void converse(HttpRequest request, Creation creation, std::function<void(const SaveStatus&)> reader);
+    void converse(HttpRequest request, Creation creation, const std::function<void(const SaveStatus&)>& reader);
     void uploadIfAhead(const SaveStatus& status);
     void showSaveTime(const SaveStatus& status);
     void block();

@@ -20,10 +20,6 @@ public:
     void close();
 
     bool isOpen() const { return panel_.optionsLayer.isVisible(); }
-    bool isContactOpen() const { return contactPopup.isVisible(); }
-    bool isCouponOpen() const { return coupons_.isOpen(); }
-    bool isSaveOpen() const { return savePopup_.isVisible(); }
-    bool isLoadOpen() const { return loadPopup_ && loadPopup_->layer.isVisible(); }
 
     /// Shows the player's id, or that nobody is signed in.
     void showAccount();

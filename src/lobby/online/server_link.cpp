@@ -28,12 +28,13 @@ void ServerLink::getServentData(std::function<void()> confirmed) {
     if (std::exchange(gb_waitServer, true)) return;
     Platform& platform = lobby_.app.platform;
     if (!platform.games().isSignedIn()) platform.games().signIn();
-    send(serverTimeRequest(platform, request_tag::kServerCheck), [this, confirmed](std::string_view reply) {
-        gb_waitServer = false;
-        if (const auto [root, ok] = parseJson(reply); !ok || !root.isObject()) return logLine("parser failed");
-        // A lobby that has been left must not save its inventories over those of the next scene.
-        if (lobby_.isOnStage()) confirmed();
-    });
+    send(serverTimeRequest(platform, request_tag::kServerCheck),
+         [this, confirmed = std::move(confirmed)](std::string_view reply) {
+             gb_waitServer = false;
+             if (const auto [root, ok] = parseJson(reply); !ok || !root.isObject()) return logLine("parser failed");
+             // A lobby that has been left must not save its inventories over those of the next scene.
+             if (lobby_.isOnStage()) confirmed();
+         });
 }
 
 }  // namespace kestrune::lobby

@@ -86,6 +86,7 @@ void BlessingRow::show(const Blessings& levels, const UpgradeStep& step, const P
 
 std::vector<BlessingRow> addBlessingRows(Ui ui, BlessingList list, int cap) {
     std::vector<BlessingRow> rows;
+    rows.reserve(kBlessingRows);
     for (int row = 0; row < kBlessingRows; ++row) rows.emplace_back(ui, Blessing{list, row}, cap);
     return rows;
 }

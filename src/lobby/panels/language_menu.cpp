@@ -20,8 +20,10 @@ constexpr float kListSpacing = 82;
 
 /// Korean and English offer only each other.
 List listFor(int current) {
-    const int korean = kKorean.flagValue, english = kEnglish.flagValue;
-    const int japanese = kJapanese.flagValue, chinese = kChinese.flagValue;
+    const int korean = kKorean.flagValue;
+    const int english = kEnglish.flagValue;
+    const int japanese = kJapanese.flagValue;
+    const int chinese = kChinese.flagValue;
     if (current <= english) return {{current == korean ? english : korean}, 0.2f, {860, 328}, {758, 328}};
     const auto others =
         current == japanese ? std::vector{korean, english, chinese} : std::vector{korean, japanese, english};

@@ -7,7 +7,7 @@
 namespace kestrune::lobby {
 
 Ui showServantNotice(Ui ui, ServantId servant, std::string_view textKey, float fontSize) {
-    Dimmed& notice = ui.add<Dimmed>();
+    auto& notice = ui.add<Dimmed>();
     notice._onDimmedTouchCallback = [](Dimmed& self, Vec2) { self.removeFromParent(); };
     ui = ui.in(notice._contentNode);
     ui.skeleton(servantSkeleton(servant), {260, 180}, 2).playing("MV");

@@ -27,7 +27,6 @@ public:
     void changeUpSpriteSetting();
 
     bool isGoddessShown() const { return shrine.goddess.goddessPanel.isVisible(); }
-    bool areBlessingsShown() const { return shrine.popup.blessingLayer.isVisible(); }
     bool isElementBoxShown() const { return training.panel.boxes.heroElementBox.isVisible(); }
     bool isStoryBoxShown() const { return training.panel.boxes.heroStoryBox.isVisible(); }
 

@@ -71,6 +71,7 @@ Refusal refusePair(Fusion fusion, UnitKind kind, const Unit& one, const Unit& ot
 std::vector<Goods> evolvePrice(UnitKind kind, const Unit& base, const Unit& material) {
     const UnitGrade grade = (base.empty() ? material : base).grade();
     std::vector<Goods> price;
+    price.reserve(kElements + 1);
     for (int element = 0; element < kElements; ++element) price.push_back({stoneOf(element, grade), 0});
     for (const Unit& unit : {base, material}) {
         if (!unit.empty()) price[elementNumber(kind, unit)].amount += kEvolveStones;

@@ -2,7 +2,7 @@
 
 #include "lobby/rules/calendar.h"
 #include "lobby/rules/refill.h"
-#include "profile/account.h"
+#include "profile/stats/experience.h"
 
 namespace kestrune::lobby {
 namespace {

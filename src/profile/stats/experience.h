@@ -6,6 +6,9 @@ namespace kestrune {
 
 inline constexpr int kMaxAccountLevel = 100;
 
+/// Where action points stop coming back, and what a level-up refills them to.
+inline constexpr int kFullActionPoints = 50;
+
 /// The experience that leads from `level` to the next, for levels 0..200.
 float expNeeded(int level);
 

@@ -6,7 +6,7 @@
 namespace kestrune::bake {
 
 /// Reads an <animation> for `bones`, with its offsets enlarged by `scale`.
-Animation readAnimation(const Element& animation, const std::vector<Bone>& bones, double scale);
+Animation readAnimation(const Element& element, const std::vector<Bone>& bones, double scale);
 
 /// The value of a track at `time`, from 0 to 1.
 double valueAt(const Track& track, double time);

@@ -12,8 +12,8 @@ public:
     /// Starts with all that `outer` has.
     explicit Definitions(const Definitions* outer = nullptr) : outer_(outer), styles_(outer ? outer->styles_ : "") {}
 
-    /// Takes in every style and every id in `element`.
-    void add(const Element& element);
+    /// Takes in every style and every id in `root`.
+    void add(const Element& root);
 
     /// A <defs> with just the elements that `drawing` needs and does not hold itself.
     Element neededBy(const Element& drawing) const;

@@ -17,7 +17,8 @@ bool isNameLetter(unsigned char letter) {
 }
 
 std::partial_ordering compare(const Value& left, const Value& right) {
-    const auto a = left.asNumber(), b = right.asNumber();
+    const auto a = left.asNumber();
+    const auto b = right.asNumber();
     if (a && b) return *a <=> *b;
     return left.text() <=> right.text();
 }
@@ -50,7 +51,7 @@ private:
     Value negation() { return take("not") || take("!") ? Value(!negation().isTrue()) : comparison(); }
 
     Value comparison() {
-        const Value left = sum();
+        Value left = sum();
         if (take("==") || take("=")) return compare(left, sum()) == 0;
         if (take("!=")) return compare(left, sum()) != 0;
         if (take("<=")) return compare(left, sum()) <= 0;

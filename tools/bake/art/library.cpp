@@ -92,7 +92,7 @@ void Library::gather(const std::string& file, std::vector<std::string>& seen, So
     const Source& source = sources_.get(file, [&] { return Source(file, load(folder_ / file)); });
     for (const std::string& included : source.includes) {
         if (!is_regular_file(folder_ / included))
-            throw Fault(file + ": <include>: there is no file '" + included + "'");
+            throw Fault(fmt::format("{}: <include>: there is no file '{}'", file, included));
         gather(included, seen, sources);
     }
     sources.push_back(&source);

@@ -26,7 +26,8 @@ std::vector<double> numbersIn(std::string_view text) {
 cairo_matrix_t stepOf(const std::string& name, std::vector<double> n) {
     if (name == "scale" && n.size() == 1) n.push_back(n[0]);
     n.resize(6);
-    const double sine = std::sin(n[0] * kDegree), cosine = std::cos(n[0] * kDegree);
+    const double sine = std::sin(n[0] * kDegree);
+    const double cosine = std::cos(n[0] * kDegree);
     if (name == "matrix") return {n[0], n[1], n[2], n[3], n[4], n[5]};
     if (name == "translate") return {1, 0, 0, 1, n[0], n[1]};
     if (name == "scale") return {n[0], 0, 0, n[1], 0, 0};

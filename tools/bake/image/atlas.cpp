@@ -35,7 +35,8 @@ std::vector<Area> shelve(const std::vector<Bitmap>& frames) {
     std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return frames[index].height; });
 
     const int side = squareSide(frames);
-    std::vector<Area> shelves, places(frames.size());
+    std::vector<Area> shelves;
+    std::vector<Area> places(frames.size());
     for (const std::size_t index : order) {
         const Bitmap& frame = frames[index];
         auto shelf =
@@ -63,7 +64,8 @@ void paste(const Bitmap& frame, Area place, Bitmap& texture) {
 
 Atlas pack(const std::vector<Bitmap>& frames) {
     std::vector<Area> places = shelve(frames);
-    int width = 1, height = 1;
+    int width = 1;
+    int height = 1;
     for (const Area& place : places) {
         width = std::max(width, place.x + place.width + kBorder);
         height = std::max(height, place.y + place.height + kBorder);

@@ -42,7 +42,10 @@ std::uint32_t colourBeside(const Bitmap& bitmap, int x, int y) {
 }  // namespace
 
 Area inkOf(const Bitmap& bitmap) {
-    int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+    int left = bitmap.width;
+    int right = -1;
+    int top = bitmap.height;
+    int bottom = -1;
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             if (alphaOf(bitmap.at(x, y)) == 0) continue;

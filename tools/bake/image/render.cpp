@@ -50,7 +50,8 @@ Bitmap render(const std::string& content, Box view, double density) {
 /// The outlines and strokes of a drawing, before clips and filters.
 Box measure(const std::string& content) {
     const RsvgRectangle viewport{0, 0, 16, 16};
-    RsvgRectangle ink{}, logical{};
+    RsvgRectangle ink{};
+    RsvgRectangle logical{};
     GError* error = nullptr;
     rsvg_handle_get_geometry_for_layer(parse(content, {0, 0, viewport.width, viewport.height}).get(), "#whole-drawing",
                                        &viewport, &ink, &logical, &error);

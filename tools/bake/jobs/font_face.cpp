@@ -62,7 +62,8 @@ std::string fontFace(std::string_view file, int face) {
     std::size_t head = std::string::npos;
     for (std::size_t table = 0; table < tables; ++table) {
         const std::size_t record = directory + kDirectorySize + table * kRecordSize;
-        const std::size_t at = readNumber(file, record + 8, 4), size = readNumber(file, record + 12, 4);
+        const std::size_t at = readNumber(file, record + 8, 4);
+        const std::size_t size = readNumber(file, record + 12, 4);
         if (at > file.size() || file.size() - at < size) throw Fault("a table of the font lies past its end");
         if (file.substr(record, 4) == kHeadTag) head = font.size();
         writeNumber(font, kDirectorySize + table * kRecordSize + 8, static_cast<std::uint32_t>(font.size()), 4);

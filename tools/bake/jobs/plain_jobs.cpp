@@ -52,7 +52,7 @@ void mergeFile(const Json::Value& groups, const std::string& file, Homes& homes,
     for (const std::string& group : groups.getMemberNames()) {
         if (!groups[group].isObject()) throw Fault(group + " must be an object of texts");
         for (const std::string& key : groups[group].getMemberNames()) {
-            const auto [home, isNew] = homes.emplace(group + '/' + key, file);
+            const auto [home, isNew] = homes.emplace(fmt::format("{}/{}", group, key), file);
             if (!isNew) throw Fault(fmt::format("{} is already defined in {}", home->first, home->second));
             if (!groups[group][key].isString()) throw Fault(home->first + " must be a text");
             texts[group][key] = groups[group][key];
@@ -72,7 +72,7 @@ Json::Value merged(const Folders& folders, const char* language, Json::Value tex
 
 }  // namespace
 
-Job writingJob(const Folders& folders, const fs::path& output, std::string content) {
+Job writingJob(const Folders& folders, const fs::path& output, const std::string& content) {
     return {{output}, content, [file = folders.baked / output, content] { save(file, content); }};
 }
 

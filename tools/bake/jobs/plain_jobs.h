@@ -5,7 +5,7 @@
 namespace kestrune::bake {
 
 /// A job whose output is known already.
-Job writingJob(const Folders& folders, const std::filesystem::path& output, std::string content);
+Job writingJob(const Folders& folders, const std::filesystem::path& output, const std::string& content);
 
 /// The four translation files.
 std::vector<Job> textJobs(const Folders& folders);

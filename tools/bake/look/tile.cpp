@@ -74,7 +74,8 @@ public:
 
     /// Holds the origin and all of `poses`.
     Box boundsOf(const std::vector<Pose>& poses) const {
-        Point low{-6, -6}, high{6, 6};
+        Point low{-6, -6};
+        Point high{6, 6};
         for (const Pose& pose : poses) {
             for (const auto& [bone, box, bitmap] : parts_) {
                 if (!isVisible(pose[bone])) continue;
@@ -148,6 +149,7 @@ std::vector<Tile> stripTiles(const Skeleton& skeleton, double zoom) {
     for (const Animation& animation : skeleton.animations) {
         const auto timeOf = [](int frame) { return frame / (kStripFrames - 1.0); };
         std::vector<Pose> poses;
+        poses.reserve(kStripFrames);
         for (int frame = 0; frame < kStripFrames; ++frame) poses.push_back(poseOf(skeleton, animation, timeOf(frame)));
         const Box bounds = puppet.boundsOf(poses);
         for (int frame = 0; frame < kStripFrames; ++frame) {

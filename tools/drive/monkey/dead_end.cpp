@@ -23,18 +23,18 @@ void hold(Game& game, const Command& command) {
 std::vector<Attempt> everyInput(Game& game) {
     std::vector<Attempt> attempts;
     for (const Button* button : pressableButtons(game)) {
-        attempts.push_back([&game, command = button->command()] {
+        attempts.emplace_back([&game, command = button->command()] {
             if (pressableButton(game, command)) game.press(command);
         });
-        attempts.push_back([&game, command = button->command()] { hold(game, command); });
+        attempts.emplace_back([&game, command = button->command()] { hold(game, command); });
     }
-    attempts.push_back([&game] { game.back(); });
+    attempts.emplace_back([&game] { game.back(); });
     for (float x = kGridStep / 2; x < kScreen.width; x += kGridStep) {
         for (float y = kGridStep / 2; y < kScreen.height; y += kGridStep) {
-            attempts.push_back([&game, x, y] { game.tap({x, y}); });
+            attempts.emplace_back([&game, x, y] { game.tap({x, y}); });
         }
     }
-    attempts.push_back([&game] {
+    attempts.emplace_back([&game] {
         game.enterBackground();
         game.enterForeground();
     });

@@ -37,7 +37,7 @@ Condition entryCompares(Game& game, Words& words) {
             [=, &game] { return onOneLine(entry.show(game)); }};
 }
 
-Condition someLabel(Game& game, std::function<bool(const std::string&)> fits) {
+Condition someLabel(Game& game, const std::function<bool(const std::string&)>& fits) {
     const auto listTexts = [=, &game] {
         constexpr std::size_t kLongestText = 60;
         std::string texts;
