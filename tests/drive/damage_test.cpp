@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include <climits>
+#include <cstdint>
 #include <fstream>
 
 #include "engine/core/build_settings.h"
+#include "engine/core/chance.h"
 #include "engine/core/files.h"
 #include "played_game.h"
 #include "profile/base64.h"
@@ -107,12 +109,12 @@ struct ValueDamage {
 
 class DamagedProfile : public testing::TestWithParam<ValueDamage>, public PlayedGame {
 protected:
-    void fillProfile(const std::string& stored) {
+    void fillProfile(const std::function<std::string()>& stored) {
         KeyValueStore& values = game.store();
         for (const SaveField& field : kSaveFields) {
             const int last = field.isInventory() ? kInventorySlots : std::max(field.last, field.first);
             for (int index = field.first; index <= last; ++index) {
-                values.setString(qeloSaveData(StorageKey(field.name, index)), stored);
+                values.setString(qeloSaveData(StorageKey(field.name, index)), stored());
             }
         }
         using namespace flag;
@@ -124,22 +126,37 @@ protected:
               kNickname.name,        kInstallId.name,        kGoddessBuff.name,     kGoddessBuffGet.name,
               kVideoTurn.name,       kTwoDayEvent.name,      kThreeDayEvent.name,   kEventGoddessLv1.name,
               kEventGoddessLv2.name, kEventDifficulty1.name, kEventDifficulty2.name}) {
-            values.setString(name, qeloParseData(stored));
+            values.setString(name, qeloParseData(stored()));
         }
         values.flush();
+    }
+
+    /// Plays on a profile whose balances may be below 0, which the monkey would stop at after each input.
+    void playWithoutHarm() {
+        ASSERT_TRUE(passes("launch\nwait 3"));
+        for (int input = 0; input < 300; ++input) {
+            if (run("monkey 1") == Status::Passed) continue;
+            ASSERT_THAT(output, testing::AnyOf(HasSubstr("expected no balance below 0"), HasSubstr("expected only")));
+        }
     }
 };
 
 TEST_P(DamagedProfile, IsReadByTheRulesAndPlayedWithoutHarm) {
-    fillProfile(GetParam().stored);
+    fillProfile([] { return GetParam().stored; });
     ASSERT_TRUE(passes(fmt::format("expect profile DB_GOLD 0 == {}\nexpect profile DB_Servant 100 == {}",
                                    GetParam().read, GetParam().read)));
-    ASSERT_TRUE(passes("launch\nwait 3"));
-    // A balance below 0 is the profile's own, so the monkey's word on it stops only that input.
-    for (int input = 0; input < 300; ++input) {
-        if (run("monkey 1") == Status::Passed) continue;
-        ASSERT_THAT(output, testing::AnyOf(HasSubstr("expected no balance below 0"), HasSubstr("expected only")));
-    }
+    playWithoutHarm();
+}
+
+TEST_P(DamagedProfile, IsPlayedWithoutHarmAmongOtherValues) {
+    SeededChance chance(GetParam().read);
+    fillProfile([&chance] {
+        const int roll = chance.below(4);
+        if (roll == 0) return GetParam().stored;
+        const std::int64_t any = std::int64_t{static_cast<std::int32_t>(chance.next())} >> chance.below(32);
+        return qeloSaveData(std::to_string(roll == 1 ? any : chance.below(10)));
+    });
+    playWithoutHarm();
 }
 
 INSTANTIATE_TEST_SUITE_P(
