@@ -51,8 +51,7 @@ opens() {
         expect not scene none' || fail "the profile in $1 does not open after kill $kill"
 }
 
-declare -A started sums folders lengths
-landed=0
+declare -A started sums folders lengths landed
 for ((kill = 1; kill <= kills; ++kill)); do
     activity=$(shuf -n 1 -e summon buy restore fight)
     play=play_$activity
@@ -74,7 +73,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
 
     "$driver" --data "$folder" "$work/$activity.drive" >"$work/played.log" 2>&1 &
     sleep "$(awk -v ms="$(shuf -i 0-"${lengths[$activity]}" -n 1)" 'BEGIN { print ms / 1000 }')"
-    kill -9 $! 2>/dev/null && ((++landed))
+    if kill -9 $! 2>/dev/null; then landed[$activity]=$((${landed[$activity]:-0} + 1)); fi
     wait $! 2>/dev/null || true
 
     sum=$("sum_$activity" "$folder")
@@ -86,4 +85,5 @@ for ((kill = 1; kill <= kills; ++kill)); do
     opens "$folder"
     sums[$activity]=$("sum_$activity" "$folder")
 done
-echo "$kills kills, $landed of them while the game ran"
+echo "$kills kills; while the game ran:"
+for activity in "${!landed[@]}"; do echo "  ${landed[$activity]} while $activity"; done
