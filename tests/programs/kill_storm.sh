@@ -26,7 +26,7 @@ round_trip+="button OptionCallback 21\nuntil 10 text \"Saved: day\"\nbutton Opti
 round_trip+="until 10 log \"LOADING\"\ninclude $shared/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n"
 play_restore="include $shared/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n$summon$(repeat 4 "$round_trip")"
 # Floors on auto, straight from the launch: only the progress can be checked, which never goes back.
-start_fight="include $shared/../../play/battle/shared/strong_wren.drive\n"
+start_fight="include $shared/../battle/shared/strong_wren.drive\n"
 play_fight="launch\nuntil 8 button duvezadSkill 0\nbutton autoModeOnOff 0\nwait 300\n"
 
 units_and_tickets() {
