@@ -8,6 +8,8 @@
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
 #include "platform/platform.h"
+#include "profile/ids.h"
+#include "profile/keys.h"
 #include "profile/profile_store.h"
 
 namespace kestrune {
@@ -48,6 +50,10 @@ void Logo::GameStart() {
     const int gi_Story = profile.get(flag::kStory);
     if (gi_Story < story::kPrologue) return AgreementList();
     if (gi_Story == story::kPrologue || gi_Story >= story::kArrival) return TitleStart();
+    // A party emptied in the lobby has nobody to send into the story's battle: the title leads to the lobby instead,
+    // which asks for a leader before every battle.
+    const bool hasLeader = knightKindOf(profile.LoadData(key::kPartyKnight, 0)) != KnightKind::None;
+    if (!hasLeader && gi_Story > story::kPrologueEnd) return TitleStart();
     startOpeningBattle();
 }
 
