@@ -4,18 +4,18 @@
 source "$(dirname "$0")/helpers.sh"
 driver=$(realpath "$1")
 kills=${2:-24}
-shared=$(realpath "$(dirname "$0")/../play/shared")
+common=$(realpath "$(dirname "$0")/../play/common")
 cd "$work"
 
 # Each activity has a profile to start from, a long stretch of play and a sum that no purchase changes.
 repeat() { for ((time = 0; time < $1; ++time)); do printf '%b' "$2"; done; }
 summon='button ServantBuy 5\nbutton menuCallback 1002\nuntil 4 button ServantCallback 4446\nbutton ServantCallback 4446\n'
 # A grade-B ticket for a unit, which goes to one of two inventories.
-start_summon="include $shared/lobby_profile.drive\nprofile DB_Ticket 5 100000\n"
-play_summon="include $shared/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n$(repeat 30 "$summon")"
+start_summon="include $common/lobby_profile.drive\nprofile DB_Ticket 5 100000\n"
+play_summon="include $common/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n$(repeat 30 "$summon")"
 # Five gems for an adamant.
-start_buy="include $shared/lobby_profile.drive\nprofile DB_CASH 0 10000000\n"
-play_buy="include $shared/to_lobby.drive\nbutton menuCallback 400\nwait 0.3\n"
+start_buy="include $common/lobby_profile.drive\nprofile DB_CASH 0 10000000\n"
+play_buy="include $common/to_lobby.drive\nbutton menuCallback 400\nwait 0.3\n"
 play_buy+=$(repeat 200 'button ShopCallback 4009\nbutton menuCallback 1002\nwait 0.1\n')
 # The summons after a save upload it again, so the restore brings back a game of the same sum.
 start_restore="$start_summon""flag Guest 1\n"
@@ -23,10 +23,10 @@ options='back\nwait 0.5\nbutton menuCallback 600\nwait 0.5\n'
 round_trip="$options""button OptionCallback 1\nbutton OptionCallback 111\nuntil 10 text \"Saved!\"\nback\nwait 0.5\n"
 round_trip+="button menuCallback 900\nwait 0.5\n$summon$summon$options"
 round_trip+="button OptionCallback 21\nuntil 10 text \"Saved: day\"\nbutton OptionCallback 22\n"
-round_trip+="until 10 log \"LOADING\"\ninclude $shared/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n"
-play_restore="include $shared/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n$summon$(repeat 4 "$round_trip")"
+round_trip+="until 10 log \"LOADING\"\ninclude $common/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n"
+play_restore="include $common/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n$summon$(repeat 4 "$round_trip")"
 # Floors on auto, straight from the launch: only the progress can be checked, which never goes back.
-start_fight="include $shared/../battle/shared/strong_wren.drive\n"
+start_fight="include $common/../battle/common/strong_wren.drive\n"
 play_fight="launch\nuntil 8 button duvezadSkill 0\nbutton autoModeOnOff 0\nwait 300\n"
 
 units_and_tickets() {
