@@ -2,12 +2,13 @@
 
 #include "app/sound/sound_manager.h"
 #include "app/system/system_overlay.h"
+#include "engine/core/build_settings.h"
 
 namespace kestrune {
 namespace {
 
-AssetFiles findAssets(const std::filesystem::path& folder) {
-    AssetFiles files(folder);
+AssetFiles findAssets() {
+    AssetFiles files(buildAssetFolder());
     files.setSearchOrder({"Sprite", "Spine", "fonts", "Sound", "Sound/01 Interface Effect", "Sound/02 Play Effect",
                           "Sound/03 Skill Effect", "Sound/06 Item Effect", "Sound/07 Monster Effect",
                           "Sound/08 Demon Effect"});
@@ -21,7 +22,7 @@ CSoundManager& sound() {
 }  // namespace
 
 GameApplication::GameApplication(Launch launch)
-    : files_(findAssets(launch.assetFolder)),
+    : files_(findAssets()),
       store_(launch.store),
       profile_(store_),
       audio_(launch.openAudio(files_)),

@@ -12,13 +12,11 @@ namespace kestrune::drive {
 /// A game in a fresh folder, played by scripts that stand in the test.
 class PlayedGame {
 public:
-    explicit PlayedGame(SceneMakers scenes = gameScenes(), std::string server = "",
-                        std::filesystem::path assetFolder = buildAssetFolder())
+    explicit PlayedGame(SceneMakers scenes = gameScenes(), std::string server = "")
         : game({.dataFolder = folder.path(),
                 .printsLog = false,
                 .scenes = std::move(scenes),
-                .server = std::move(server),
-                .assetFolder = std::move(assetFolder)}) {}
+                .server = std::move(server)}) {}
 
     /// Leaves what the script printed in `output`.
     Status run(const std::string& script) {

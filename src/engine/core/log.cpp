@@ -29,8 +29,4 @@ const std::set<std::string>& missingAssets() {
     return missing;
 }
 
-void forgetMissingAssets() {
-    missing.clear();
-}
-
 }  // namespace kestrune
