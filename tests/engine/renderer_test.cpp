@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/texture.h"
+#include "engine/window/loaded_libraries.h"
 
 namespace kestrune {
 namespace {
@@ -14,6 +15,8 @@ struct RendererTest : testing::Test {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         window.reset(SDL_CreateWindow("", 0, 0, 128, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
         renderer.emplace(*window);
+        // As the game's own window does: the graphics driver would leak its globals each time it was unloaded.
+        pinLoadedLibraries();
     }
     ~RendererTest() override {
         renderer.reset();
