@@ -2,13 +2,12 @@
 
 #include "app/sound/sound_manager.h"
 #include "app/system/system_overlay.h"
-#include "engine/core/build_settings.h"
 
 namespace kestrune {
 namespace {
 
-AssetFiles findAssets() {
-    AssetFiles files(buildAssetFolder());
+AssetFiles findAssets(const std::filesystem::path& folder) {
+    AssetFiles files(folder);
     files.setSearchOrder({"Sprite", "Spine", "fonts", "Sound", "Sound/01 Interface Effect", "Sound/02 Play Effect",
                           "Sound/03 Skill Effect", "Sound/06 Item Effect", "Sound/07 Monster Effect",
                           "Sound/08 Demon Effect"});
@@ -22,7 +21,7 @@ CSoundManager& sound() {
 }  // namespace
 
 GameApplication::GameApplication(Launch launch)
-    : files_(findAssets()),
+    : files_(findAssets(launch.assetFolder)),
       store_(launch.store),
       profile_(store_),
       audio_(launch.openAudio(files_)),

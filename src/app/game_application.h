@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/core/build_settings.h"
 #include "engine/scene/application.h"
 #include "engine/scene/director.h"
 #include "engine/store/key_value_store.h"
@@ -23,6 +24,7 @@ struct Launch {
     Surroundings& surroundings;
     std::function<std::unique_ptr<AudioEngine>(const AssetFiles&)> openAudio;
     SceneMakers scenes;
+    std::filesystem::path assetFolder = buildAssetFolder();
 };
 
 /// The running game, from launch to end. Its first step brings the start scene on stage.

@@ -47,7 +47,7 @@ void ProfileStore::SaveData_D(std::string_view name, int value, int index) {
 }
 
 int ProfileStore::add(std::string_view name, int amount, int index) {
-    const int sum = clampToInt(std::int64_t{LoadData(name, index)} + amount);
+    const int sum = addClamped(LoadData(name, index), amount);
     SaveData(name, sum, index);
     return sum;
 }

@@ -12,11 +12,13 @@ namespace kestrune::drive {
 /// A game in a fresh folder, played by scripts that stand in the test.
 class PlayedGame {
 public:
-    explicit PlayedGame(SceneMakers scenes = gameScenes(), std::string server = "")
+    explicit PlayedGame(SceneMakers scenes = gameScenes(), std::string server = "",
+                        std::filesystem::path assetFolder = buildAssetFolder())
         : game({.dataFolder = folder.path(),
                 .printsLog = false,
                 .scenes = std::move(scenes),
-                .server = std::move(server)}) {}
+                .server = std::move(server),
+                .assetFolder = std::move(assetFolder)}) {}
 
     /// Leaves what the script printed in `output`.
     Status run(const std::string& script) {

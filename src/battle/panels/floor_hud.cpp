@@ -4,6 +4,7 @@
 
 #include "app/ui/colors.h"
 #include "battle/scene/depth.h"
+#include "engine/core/numbers.h"
 #include "engine/time/actions.h"
 
 namespace kestrune::battle {
@@ -23,7 +24,11 @@ std::string clockText(int seconds) {
 }
 
 std::string floorText(const TextTable& texts, const Stage& stage, int trainingFloorsLeft) {
-    if (stage.training) return texts.format("playInfo9", std::max(kTrainingFloorsADay - trainingFloorsLeft, 0));
+    if (stage.training) {
+        // Wide, since the count of floors left comes from the profile, which may hold anything.
+        const std::int64_t done = std::int64_t{kTrainingFloorsADay} - trainingFloorsLeft;
+        return texts.format("playInfo9", clampToInt(std::max<std::int64_t>(done, 0)));
+    }
     return texts.format("playInfo35", floorInBlock(stage.floor));
 }
 

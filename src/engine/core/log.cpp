@@ -29,4 +29,8 @@ const std::set<std::string>& missingAssets() {
     return missing;
 }
 
+void forgetMissingAssets() {
+    missing.clear();
+}
+
 }  // namespace kestrune

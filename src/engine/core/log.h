@@ -25,7 +25,9 @@ void logLine(fmt::format_string<Arguments...> format, Arguments&&... arguments) 
 /// Each is logged once.
 void reportMissing(std::string_view kind, std::string_view name);
 
-/// Everything reported since the process began, as "kind name".
+/// Everything reported since the process began or the last `forgetMissingAssets`, as "kind name".
 const std::set<std::string>& missingAssets();
+/// For a process that plays several games, each of which answers for its own assets.
+void forgetMissingAssets();
 
 }  // namespace kestrune

@@ -15,6 +15,11 @@ constexpr int clampToInt(Number value) {
     return wide == wide ? static_cast<int>(std::clamp<double>(wide, Limits::min(), Limits::max())) : 0;
 }
 
+/// The sum, stopping at the ends of the int range.
+constexpr int addClamped(int value, int amount) {
+    return clampToInt(static_cast<long long>(value) + amount);
+}
+
 /// How much of `whole` is `part`; 0 when there is no whole.
 constexpr float percentOf(float part, float whole) {
     return whole > 0 ? part / whole * 100 : 0;

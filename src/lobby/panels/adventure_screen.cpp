@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/ui/motions.h"
+#include "engine/core/numbers.h"
 #include "lobby/panels/world_commands.h"
 
 namespace kestrune::lobby {
@@ -129,7 +130,9 @@ void AdventureScreen::showTraining(int floorsLeft) {
         ui.image("Main_TrainingArea_01.png", kPlace).running(flipBook("Main_TrainingArea_", 1, 7));
     }
     ui.image("Main_TrainingKey.png", {113, 187});
-    ui.literal(ui.texts().format("MenuInfo21", progress_ - 1), 16, {155, 68}).outlined(2).aligned(Align::Centre);
+    ui.literal(ui.texts().format("MenuInfo21", addClamped(progress_, -1)), 16, {155, 68})
+        .outlined(2)
+        .aligned(Align::Centre);
     ui.literal(ui.texts().format("MenuInfo41", floorsLeft), 16, {165, 177}).aligned(Align::Centre).tinted(kGreen);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/numbers.h"
 #include "lobby/panels/unit_cell.h"
 #include "lobby/panels/unit_party_page.h"
 #include "lobby/rules/unit_figures.h"
@@ -65,7 +66,8 @@ void ArtifactColumn::show(Unit artifact, bool isOpen, int gold) {
     const std::string ability = gifts ? texts_[numbered("ArtifactAbility", gifts->number)] : "";
     artifactEquipLabel->setText(isAtEnhanceCap(artifact) ? "MAX" : ability);
     artifactEquipAbilityNow->setText(abilityFigures(UnitKind::Artifact, artifact.id, artifact.enhanceLevel));
-    artifactEquipAbilityNext->setText(abilityFigures(UnitKind::Artifact, artifact.id, artifact.enhanceLevel + 1));
+    artifactEquipAbilityNext->setText(
+        abilityFigures(UnitKind::Artifact, artifact.id, addClamped(artifact.enhanceLevel, 1)));
 }
 
 class EquippedArtifactPanel final : public UnitPartyPage {

@@ -226,7 +226,7 @@ void HeroPages::showStar(const Knight& hero) {
 void HeroPages::showTier(const Knight& hero) {
     const bool last = hero.tier >= kMaxKnightTier;
     const auto now = tierFigures(hero.tier);
-    const auto next = tierFigures(hero.tier + 1);
+    const auto next = tierFigures(addClamped(hero.tier, 1));
     tier_.title.show(tierTitle(texts_, hero.tier), last ? "MAX" : tierTitle(texts_, hero.tier + 1));
     for (std::size_t row = 0; row < heroTierStats.size(); ++row) {
         heroTierStats[row].show(std::to_string(now[row]), last ? "MAX" : std::to_string(next[row]));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/numbers.h"
 #include "lobby/rules/goods.h"
 #include "profile/stage_mode.h"
 
@@ -29,7 +30,9 @@ struct Chapter {
     /// The stage's index in "DB_StageStar" and "DB_StageTime".
     constexpr int block(int stage) const { return blockIndex(difficulty + 1, firstFloor(stage)); }
     /// How many floors of the chapter are won: negative while it is locked, and it goes on beyond its last.
-    constexpr int floorsWon(int progress) const { return progress - progressOf(difficulty + 1, firstFloor()); }
+    constexpr int floorsWon(int progress) const {
+        return addClamped(progress, -progressOf(difficulty + 1, firstFloor()));
+    }
     constexpr bool isReached(int progress, int stage = 0) const {
         return floorsWon(progress) >= stage * kFloorsPerBlock;
     }

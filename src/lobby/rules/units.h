@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/core/numbers.h"
 #include "lobby/rules/message.h"
 #include "profile/stats/unit_gifts.h"
 #include "profile/unit.h"
@@ -21,11 +23,12 @@ constexpr bool hasGrade(const Unit& unit) {
     return !unit.empty() && unit.id <= kLastGradedId;
 }
 
+// Wide, since stars and tiers come from the profile, which may hold anything.
 constexpr int unitLevelCap(int star) {
-    return star * 30 + 30;
+    return clampToInt(std::int64_t{star} * 30 + 30);
 }
 constexpr int unitEnhanceCap(int tier) {
-    return tier * 3 + 30;
+    return clampToInt(std::int64_t{tier} * 3 + 30);
 }
 constexpr bool isAtLevelCap(const Unit& unit) {
     return unit.level >= unitLevelCap(unit.star);

@@ -21,6 +21,7 @@ long long framesIn(double seconds) {
 
 Game::Game(Options options) : clock(kDefaultTime), options_(std::move(options)), monitor_(options_.showsWindow) {
     seed(1);
+    forgetMissingAssets();
     surroundings.onRequest = [this](const HttpRequest& request) { requests_.insert({request.url, request.body}); };
     setLogSink([this](std::string_view line) {
         if (!log_.contains(line)) log_.emplace(line);
@@ -58,7 +59,8 @@ void Game::launch() {
                .chance = chance_,
                .surroundings = surroundings,
                .openAudio = makeSilentAudio,
-               .scenes = options_.scenes});
+               .scenes = options_.scenes,
+               .assetFolder = options_.assetFolder});
     step();
 }
 

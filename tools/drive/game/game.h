@@ -20,6 +20,7 @@ public:
         bool printsLog = true;
         SceneMakers scenes = gameScenes();
         std::string server;  ///< As the game's --server. A real server answers when it will, not on the next frame.
+        std::filesystem::path assetFolder = buildAssetFolder();
     };
 
     explicit Game(Options options);

@@ -1,0 +1,60 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "played_game.h"
+#include "profile/first_profile.h"
+#include "support/late_game.h"
+
+namespace kestrune::drive {
+namespace {
+
+/// KESTRUNE_MONKEY_INPUTS and KESTRUNE_MONKEY_SEED make a long run of the same test.
+int setting(const char* variable, int otherwise) {
+    const char* value = std::getenv(variable);
+    return value && *value ? std::atoi(value) : otherwise;
+}
+
+void writeMiddleGame(ProfileStore& profile) {
+    writeFirstProfile(profile);
+    profile.set(flag::kStory, 200);
+    profile.set(flag::kTutorial, 99);
+    profile.set(flag::kReview, 5);
+    profile.SaveData(key::kFirstVisit, 1);
+    profile.SaveData(key::kAccountLevel, 40);
+    profile.SaveData(key::kProgress, 120);
+    profile.SaveData(key::kKnightLevel, 20, 1);
+    profile.SaveData(key::kKnightLevel, 1, 2);
+    profile.SaveData(key::kKnightStar, 1, 2);
+    profile.SaveData(key::kGold, 250'000);
+    profile.SaveData(key::kGems, 3000);
+    profile.SaveData(key::kActionPoints, 60);
+}
+
+struct Start {
+    const char* name;
+    void (*write)(ProfileStore&);
+};
+
+constexpr Start kStarts[] = {
+    {"New", [](ProfileStore&) {}},
+    {"Middle", writeMiddleGame},
+    {"Late", writeLateGame},
+};
+
+class Monkey : public testing::TestWithParam<Start>, public PlayedGame {};
+
+TEST_P(Monkey, PlaysAtRandomWithoutHarmOrAnythingMissing) {
+    ProfileStore profile = game.profile();
+    GetParam().write(profile);
+    const int inputs = setting("KESTRUNE_MONKEY_INPUTS", 3000);
+    const int seed = setting("KESTRUNE_MONKEY_SEED", 1);
+    EXPECT_TRUE(passes(fmt::format("seed {}\nlaunch\nmonkey {}\nprint missing\nexpect complete", seed, inputs)));
+    EXPECT_EQ(output, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachStart, Monkey, testing::ValuesIn(kStarts),
+                         [](const auto& start) { return std::string(start.param.name); });
+
+}  // namespace
+}  // namespace kestrune::drive
