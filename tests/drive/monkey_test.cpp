@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "played_game.h"
-#include "profile/first_profile.h"
 #include "support/late_game.h"
+#include "support/played_profile.h"
 
 namespace kestrune::drive {
 namespace {
@@ -16,12 +16,7 @@ int setting(const char* variable, int otherwise) {
 }
 
 void writeMiddleGame(ProfileStore& profile) {
-    writeFirstProfile(profile);
-    profile.set(flag::kStory, 200);
-    profile.set(flag::kTutorial, 99);
-    profile.set(flag::kReview, 5);
-    profile.SaveData(key::kFirstVisit, 1);
-    profile.SaveData(key::kAccountLevel, 40);
+    writePlayedProfile(profile);
     profile.SaveData(key::kProgress, 120);
     profile.SaveData(key::kKnightLevel, 20, 1);
     profile.SaveData(key::kKnightLevel, 1, 2);

@@ -3,7 +3,7 @@
 #include "drive/played_game.h"
 #include "lobby/progression/units.h"
 #include "lobby/shell/game_title.h"
-#include "profile/first_profile.h"
+#include "support/played_profile.h"
 
 namespace kestrune::lobby {
 
@@ -12,12 +12,7 @@ class PlayedLobby : public testing::Test, public drive::PlayedGame {
 protected:
     PlayedLobby() : PlayedGame(lobbyFirst()) {
         ProfileStore profile = game.profile();
-        writeFirstProfile(profile);
-        profile.set(flag::kStory, 200);
-        profile.set(flag::kTutorial, 99);
-        profile.set(flag::kReview, 5);
-        profile.SaveData(key::kFirstVisit, 1);
-        profile.SaveData(key::kAccountLevel, 40);
+        writePlayedProfile(profile);
         game.launch();
         game.wait(3);
     }

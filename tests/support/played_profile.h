@@ -1,0 +1,17 @@
+#pragma once
+
+#include "profile/first_profile.h"
+
+namespace kestrune {
+
+/// A new profile that has heard the story, learnt every lesson and reached level 40.
+inline void writePlayedProfile(ProfileStore& profile) {
+    writeFirstProfile(profile);
+    profile.set(flag::kStory, 200);
+    profile.set(flag::kTutorial, 99);
+    profile.set(flag::kReview, 5);
+    profile.SaveData(key::kFirstVisit, 1);
+    profile.SaveData(key::kAccountLevel, 40);
+}
+
+}  // namespace kestrune
