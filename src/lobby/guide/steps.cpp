@@ -36,6 +36,9 @@ constexpr Command kPlaceSecond = knight(tagAt(KnightTag::Place, 1));
 constexpr UnitTag kTranscendHelp = tagAt(UnitTag::Help, static_cast<int>(Fusion::Transcend));
 constexpr UnitTag kAwakenHelp = tagAt(UnitTag::Help, static_cast<int>(Fusion::Awaken));
 
+// The transcend tabs stand at the top of their screens, so the hand points up at them from below, where it is seen.
+constexpr Vec2 kBelowTranscendTab{0, 496};
+
 // What several lessons point at.
 constexpr Highlight kLeader{1, kOpenHeroes, {230, 230, 130, 145}, {295, 375}};
 constexpr Highlight kLeaderCard{2, knight(KnightTag::OpenHero), {40, 100, 165, 60}, {122, 170}};
@@ -119,12 +122,12 @@ constexpr Step kSteps[]{
     {Any,   kUnprompted, atLine(190),               Finish{TranscendServant}},
 
     {TranscendServant, kUnprompted, atLevel(33),                     servants(1)},
-    {TranscendServant, 1,           kOpenServants,                   Highlight{2, servant(UnitTag::TranscendPage), {-50, 506, 100, 70}, {0, 590}, Down, true}},
+    {TranscendServant, 1,           kOpenServants,                   Highlight{2, servant(UnitTag::TranscendPage), {-50, 506, 100, 70}, kBelowTranscendTab, Up, true}},
     {TranscendServant, 2,           servant(UnitTag::TranscendPage), unitHelp(servant(kTranscendHelp))},
     {TranscendServant, 3,           servant(kTranscendHelp),         Finish{TranscendArtifact}},
 
     {TranscendArtifact, kUnprompted, atLevel(35),                      Highlight{1, menu(MenuTag::OpenArtifacts), {575, 25, 90, 100}, {620, 125}}},
-    {TranscendArtifact, 1,           menu(MenuTag::OpenArtifacts),     Highlight{2, artifact(UnitTag::TranscendPage), {-50, 506, 90, 80}, {0, 590}, Down, true}},
+    {TranscendArtifact, 1,           menu(MenuTag::OpenArtifacts),     Highlight{2, artifact(UnitTag::TranscendPage), {-50, 506, 90, 80}, kBelowTranscendTab, Up, true}},
     {TranscendArtifact, 2,           artifact(UnitTag::TranscendPage), unitHelp(artifact(kTranscendHelp))},
     {TranscendArtifact, 3,           artifact(kTranscendHelp),         Finish{Graduated}},
 
