@@ -39,7 +39,7 @@ public:
 private:
     using Copy = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
 
-    bool isShown(const DrawList& list, Size pixels) const;
+    bool isShown(const DrawList& list, Size size) const;
     /// Drops the copies of textures that are gone. Says whether there were any.
     bool dropDeadCopies();
     void draw(const DrawList& list, Size pixels);
