@@ -10,6 +10,8 @@ public:
     explicit Banners(Ui scene);
 
     void showFloor(int number);
+    /// From the call above until the number has shrunk away.
+    bool isFloorShown() const { return stageBannerLayer.hasActions(); }
     void showGameOver();
 
 private:

@@ -13,6 +13,7 @@ public:
     void show(const std::string& title, const LootTally& loot);
     /// Takes it away early.
     void hide();
+    bool isShown() const { return stageClearLayer.isVisible(); }
 
 private:
     void fillStrip(const LootTally& loot);

@@ -24,8 +24,10 @@ void GameScene2::awaitLesson(TutorialStep step) {
 }
 
 void GameScene2::StartTutorial() {
-    // While a hero falls or a skill runs the controls do nothing, so the lesson could never end.
-    if (!isPlaying() || hero.gb_skillRunning()) {
+    // While a hero falls or a skill runs the controls do nothing, so the lesson could never end; over a floor's
+    // banner its words would be lost among the banner's.
+    const bool isBannerShown = clearBanner.isShown() || banners.isFloorShown();
+    if (!isPlaying() || hero.gb_skillRunning() || isBannerShown) {
         return run(Pending::Lesson, act::after(kRetrySeconds, [this] { StartTutorial(); }));
     }
     const TutorialStep step = flow.gi_tutorialStep;
