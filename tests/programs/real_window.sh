@@ -37,6 +37,13 @@ eventually click_until 640 100 "gi_Story = 2 "
 
 ends_with 1 "already running on $work/data" "$game" --data "$work/data"
 
+# Full screen fills the display even with no window manager to see to it, and gives the window its size back.
+has_size() { xdotool getwindowgeometry "$window" | grep -qF "Geometry: $1"; }
+xdotool windowfocus --sync "$window" key F11
+eventually has_size 1400x800
+xdotool windowfocus --sync "$window" key F11
+eventually has_size 1280x640
+
 xdotool windowfocus --sync "$window" key Escape
 eventually is_over
 wait "$player" || fail "the game ended with $?"

@@ -63,7 +63,6 @@ public:
 SDL_Window* openWindow(const WindowOptions& options) {
     for (const auto& [attribute, value] : kGlAttributes) SDL_GL_SetAttribute(attribute, value);
     Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const auto open = [&](Uint32 kind) {
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                 flags | kind);
@@ -92,18 +91,44 @@ bool isFullscreenKey(const SDL_Keysym& key) {
     return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
 }
 
+/// X without a window manager keeps a window at its own size whatever SDL believes of a full screen, and would show
+/// a corner of the picture; so the window takes its display's size first, and its own size back afterwards.
+class FullScreen {
+public:
+    void enter(SDL_Window& window) {
+        SDL_GetWindowSize(&window, &windowed_.x, &windowed_.y);
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(&window), &display) == 0) {
+            SDL_SetWindowPosition(&window, display.x, display.y);
+            SDL_SetWindowSize(&window, display.w, display.h);
+        }
+        SDL_SetWindowFullscreen(&window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void leave(SDL_Window& window) const {
+        SDL_SetWindowFullscreen(&window, 0);
+        SDL_SetWindowSize(&window, windowed_.x, windowed_.y);
+        SDL_SetWindowPosition(&window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+
+private:
+    SDL_Point windowed_{kWidth, kHeight};
+};
+
 }  // namespace
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : video(options.offscreen), window(openWindow(options)), renderer(*window), input(*window) {}
+        : video(options.offscreen), window(openWindow(options)), renderer(*window), input(*window) {
+        if (options.fullscreen) fullScreen.enter(*window);
+    }
 
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) closed = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer.forgetTextures();
         if (losesPixels(event)) renderer.redrawNext();
         if (event.type == SDL_KEYDOWN && !event.key.repeat && isFullscreenKey(event.key.keysym)) {
-            SDL_SetWindowFullscreen(window.get(), has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            has(SDL_WINDOW_FULLSCREEN) ? fullScreen.leave(*window) : fullScreen.enter(*window);
         }
         input.read(event);
     }
@@ -120,6 +145,7 @@ struct Window::State {
     SdlPointer<SDL_Window, SDL_DestroyWindow> window;
     Renderer renderer;
     InputReader input;
+    FullScreen fullScreen;
     DrawList list;
     bool closed = false;
 };
