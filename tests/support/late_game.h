@@ -4,6 +4,7 @@
 #include "profile/save_fields.h"
 #include "profile/stage_mode.h"
 #include "profile/unit_inventory.h"
+#include "support/played_profile.h"
 
 namespace kestrune {
 
@@ -25,9 +26,7 @@ inline void writeLateGame(ProfileStore& profile) {
     profile.SaveData(key::kGold, 999'999'999);
     profile.SaveData(key::kPlayTime, 3'000'000);
     profile.set(flag::kNickname, "O'Hara & 새=%41");
-    profile.set(flag::kStory, 200);
-    profile.set(flag::kTutorial, 99);
-    profile.set(flag::kReview, 5);
+    writeStoryAndLessonsDone(profile);
     profile.set(flag::kMapOpen, 99);
     profile.set(flag::kSignedIn, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/start/start_commands.h"
 #include "battle/scene/game_scene2.h"
 #include "drive/game/screen.h"
 #include "eyes.h"
@@ -15,9 +16,14 @@
 #include "lobby/panels/summon_commands.h"
 #include "lobby/panels/unit_commands.h"
 #include "lobby/panels/world_commands.h"
+#include "lobby/rules/missions.h"
+#include "lobby/rules/quests.h"
 #include "lobby/rules/refill.h"
+#include "lobby/rules/summon_terms.h"
 #include "lobby/shell/game_title.h"
+#include "profile/ids.h"
 #include "profile/keys.h"
+#include "profile/stage_mode.h"
 
 namespace kestrune::bot {
 namespace {
@@ -26,23 +32,14 @@ using namespace std::chrono;
 
 /// A finger rests on a lesson's button at most this long; the first lesson wants a long hold.
 constexpr double kLongestHold = 6;
-/// An adventure's floors cost so many action points.
-constexpr int kBattleCost = 8;
-constexpr int kFloorsPerStage = 10;
-constexpr int kFloorsPerChapter = 50;
 /// The back key closes no more panels than these before it offers to quit.
 constexpr int kPanelsAtMost = 8;
 /// A player who has touched a hole this often without getting anywhere is held for good.
 constexpr int kTouchesOnOneHole = 12;
 /// A button that pays is pressed at most so often in a row.
 constexpr int kRaisesAtMost = 40;
-constexpr int kKnightKinds = 5;
 /// A summon's result shows within so many seconds, a video's included.
 constexpr double kSummonSeconds = 8;
-constexpr int kPartySize = 3;
-constexpr int kSummonCards = 6;
-constexpr int kQuests = 24;
-constexpr int kMissionRows = 8;
 /// So many acts that change nothing in a row, and the player gives up.
 constexpr int kPatience = 120;
 
@@ -141,8 +138,10 @@ bool Player::followPointer() {
 
 bool Player::actInStart() {
     // Ticks the terms, accepts them, and plays as a guest.
-    if (press("Agreement", 2)) return press("Agreement", 3);
-    if (press("Agreement", 10)) return true;
+    if (press("Agreement", static_cast<int>(AgreementTag::TickBox))) {
+        return press("Agreement", static_cast<int>(AgreementTag::Next));
+    }
+    if (press("Agreement", static_cast<int>(AgreementTag::PlayAsGuest))) return true;
     tap({640, 100});
     wait(1);
     return true;
@@ -237,10 +236,10 @@ bool Player::run(Errand errand) {
     const auto menu = [](MenuTag tag) { return static_cast<int>(tag); };
     switch (errand) {
         case Errand::Adventure:
-            if (actionPoints() < kBattleCost) return false;
+            if (actionPoints() < kBattleActionPoints) return false;
             return playAdventure();
         case Errand::Refill:
-            if (actionPoints() >= kBattleCost || refillsToday() > 0) return false;
+            if (actionPoints() >= kBattleActionPoints || refillsToday() > 0) return false;
             if (!press("menuCallback", menu(MenuTag::RefillActionPoints)) ||
                 !press("menuCallback", menu(MenuTag::Yes))) {
                 return false;
@@ -351,7 +350,7 @@ bool Player::summon() {
     };
     summonWith(static_cast<int>(lobby::SummonTag::Free));
     summonWith(static_cast<int>(lobby::SummonTag::Video));
-    for (int card = 0; card < kSummonCards; ++card) {
+    for (int card = 0; card < lobby::kSummonCards; ++card) {
         for (int times = 0; times < kRaisesAtMost && summonWith(card); ++times) {
         }
     }
@@ -363,7 +362,7 @@ bool Player::sendOnQuests() {
     using lobby::QuestTag;
     if (!press("menuCallback", static_cast<int>(lobby::MenuTag::OpenQuests))) return false;
     bool sent = false;
-    for (int quest = 0; quest < kQuests; ++quest) {
+    for (int quest = 0; quest < lobby::kQuestCount; ++quest) {
         if (press("QuestCallback", static_cast<int>(lobby::tagAt(QuestTag::Claim, quest)))) closePopups();
         sent |= press("QuestCallback", static_cast<int>(lobby::tagAt(QuestTag::Start, quest)));
     }
@@ -377,7 +376,7 @@ bool Player::claimMissions() {
     for (const auto& [tab, first] : {std::pair{AchvTag::DailyTab, AchvTag::ClaimDaily},
                                      std::pair{AchvTag::AchievementTab, AchvTag::ClaimAchievement}}) {
         press("AchvCallback", static_cast<int>(tab));
-        for (int row = 0; row < kMissionRows; ++row) {
+        for (int row = 0; row < lobby::kMissionsInList; ++row) {
             if (!press("AchvCallback", static_cast<int>(lobby::tagAt(first, row)))) continue;
             claimed = true;
             closePopups();
@@ -401,7 +400,7 @@ bool Player::playAdventure() {
     if (!press("AdventureMapCallback", static_cast<int>(AdventureTag::OpenStageList))) return false;
     // The stage of the next floor, in the chapter that the map opens on.
     const int floor = (game_.profile().LoadData(key::kProgress) - 1) % kFloorsPerChapter;
-    press("AdventureMapCallback", static_cast<int>(lobby::tagAt(AdventureTag::FirstStage, floor / kFloorsPerStage)));
+    press("AdventureMapCallback", static_cast<int>(lobby::tagAt(AdventureTag::FirstStage, floor / kFloorsPerBlock)));
     return press("AdventureMapCallback", static_cast<int>(AdventureTag::Start));
 }
 
