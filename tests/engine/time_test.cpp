@@ -118,6 +118,19 @@ TEST_F(Time, PausingANodeSparesItsChildrenAndPausingTheEngineSparesTouches) {
     EXPECT_EQ(calls, 102);
 }
 
+TEST_F(Time, ANodeThatKeepsTimeRunsUnderThePauseWithoutItsChildren) {
+    node.keepTimeWhilePaused();
+    node.run(after(0.1f, count));
+    node.schedule(Name::First, 0.5f, count);
+    node.add<Group>(0).run(after(0.1f, [&] { calls += 100; }));
+    stage.pause();
+    wait(1);
+    EXPECT_EQ(calls, 3);
+    stage.resume();
+    wait(0.1f);
+    EXPECT_EQ(calls, 103);
+}
+
 TEST_F(Time, OnlyTheSceneOnStageRunsAndTheLastRequestWins) {
     node.scheduleEveryStep(Name::First, [&](float) { calls += 100; });
     const auto passedOver = std::make_shared<RecordingScene>();

@@ -15,7 +15,12 @@ constexpr float kWidestText = 1100;
 Toast::Toast(Ui ui, float middle)
     : toastLayer(ui.layer().hidden()),
       toastPanel(ui.in(toastLayer).image("Common_ConfirmBackground.png", {middle, 320}).scaled({20, 10}).faded()),
-      toastLabel(ui.in(toastLayer).label(30, {middle, 320}).aligned(Align::Centre).fitted(kWidestText).faded()) {}
+      toastLabel(ui.in(toastLayer).label(30, {middle, 320}).aligned(Align::Centre).fitted(kWidestText).faded()) {
+    // A toast answers a press, also one made while the game is paused under a popup.
+    toastLayer.keepTimeWhilePaused();
+    toastPanel.keepTimeWhilePaused();
+    toastLabel.keepTimeWhilePaused();
+}
 
 void Toast::PopUpText(std::string text) {
     playEffect(sfx::kToast);

@@ -51,7 +51,7 @@ void Director::step() {
     if (nextScene_) switchScene();
     for (const auto& task : std::exchange(queue_, {})) task();
     pictures_.update();
-    if (!paused_) scheduler_.advance(kStepSeconds * timeScale_);
+    scheduler_.advance(kStepSeconds * timeScale_, paused_);
     discarded_.clear();
 }
 

@@ -41,7 +41,7 @@ public:
     void step();
     void draw(DrawList& list) const;
 
-    /// Stops ticks, actions and skeletons. Drawing and input go on.
+    /// Stops ticks, actions and skeletons, but for the nodes that keep time while paused. Drawing and input go on.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }

@@ -118,6 +118,9 @@ public:
 
     /// Holds this node's actions and ticks, not its children's.
     void setPaused(bool paused);
+    /// Runs this node's actions and ticks also while the engine is paused, for a notice that must come and go whatever
+    /// the game is doing. Its children are not included.
+    void keepTimeWhilePaused();
 
     // Touch.
 

@@ -69,6 +69,10 @@ void Node::setPaused(bool paused) {
     timeline().setPaused(paused);
 }
 
+void Node::keepTimeWhilePaused() {
+    timeline().keepTimeWhilePaused();
+}
+
 void Node::stopEverything() {
     stopActions();
     if (timeline_) timeline_->unschedule(std::nullopt);

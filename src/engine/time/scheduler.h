@@ -12,7 +12,8 @@ public:
     void enrol(Timeline& timeline) { timelines_.push_back(&timeline); }
     void withdraw(const Timeline& timeline);
 
-    void advance(float dt);
+    /// While the engine is paused, only the timelines that keep time then.
+    void advance(float dt, bool enginePaused);
     Timeline::Step now() const { return step_; }
 
 private:

@@ -31,6 +31,9 @@ public:
     bool isScheduled(TimeKey key) const;
 
     void setPaused(bool paused) { paused_ = paused; }
+    /// Goes on while the engine is paused.
+    void keepTimeWhilePaused() { keepsTime_ = true; }
+    bool keepsTimeWhilePaused() const { return keepsTime_; }
 
     void advanceActions(float dt, Step now);
     void advanceTicks(float dt, Step now);
@@ -59,6 +62,7 @@ private:
     std::list<Running> actions_;
     std::list<Tick> ticks_;
     bool paused_ = false;
+    bool keepsTime_ = false;
 };
 
 }  // namespace kestrune
