@@ -82,7 +82,8 @@ void GameScene2::prepareLesson(TutorialStep lesson) {
     partyPanel.goddess.skillButton.setEnabled(true);
     hero.active().gi_knightHP = 20000;
     hero.active().gi_knightHPMax = 40000;
-    showHP(GaugeChange::Gain);
+    // At once: the lesson holds the game, and with it every bar that is still on its way.
+    showHP(GaugeChange::AtOnce);
 }
 
 }  // namespace kestrune::battle

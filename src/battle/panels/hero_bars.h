@@ -14,6 +14,8 @@ public:
 
     void showHP(int hp, int maximum, GaugeChange change);
     void showDashGauge(float points, float maximum, GaugeChange change = GaugeChange::AtOnce);
+    /// What the red bar shows now, which may still lag behind the label.
+    float hpPercent() const { return knightHPBar.bar().percent(); }
 
 private:
     Gauge knightHPBar;

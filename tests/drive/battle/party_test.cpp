@@ -139,6 +139,15 @@ TEST_F(PartyFight, AWaitingHerosSkillStopsTheWorldThenStrikesAndBuffs) {
     EXPECT_EQ(hero().slots[2].gi_knightMP, hero().slots[2].gi_knightMPMax);
 }
 
+TEST_F(PartyFight, TheHealingLessonHalvesTheBarAtOnce) {
+    battle().flow.gi_tutorialStep = TutorialStep::Goddess;
+    battle().StartTutorial();
+    // It waits for the floor's banner to go.
+    ASSERT_TRUE(game.waitUntil(5, [] { return director().isPaused(); }));
+    EXPECT_EQ(hero().active().gi_knightHP, 20000);
+    EXPECT_EQ(battle().heroBars.hpPercent(), 50);
+}
+
 TEST_F(PartyFight, ARageSkillLeavesOnePointAndTheGoddessHealsOnce) {
     battle().knightHP_DamageBoss(1e9f);
     EXPECT_EQ(hero().active().gi_knightHP, 1);
