@@ -55,6 +55,7 @@ void GameScene2::duvezadAttackButton(TouchPhase phase) {
 void GameScene2::autoModeOnOff() {
     if (isEnding()) return;
     holdHeroFire();
+    hero.gb_shooting = false;
     // Only while the world moves: a fallen hero is not to get up and run.
     if (isScheduled(Tick::Step)) duvezadState(Stance::Running);
     hero.gb_autoMode = !hero.gb_autoMode;

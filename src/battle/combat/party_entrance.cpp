@@ -97,6 +97,7 @@ void GameScene2::freezeFight() {
 void GameScene2::stopFighting() {
     cancelSkill();
     freezeFight();
+    hero.gb_shooting = false;
     stopTicks({Tick::SkillPointUp, Tick::ReloadSum, Tick::HPRecovery});
     actors.halt();
     resetShots();

@@ -76,7 +76,6 @@ void GameScene2::duvezadState(Stance stance) {
 void GameScene2::holdHeroFire() {
     stopTicks({Tick::TanShot, Tick::KnightAttackAuto});
     unschedule(PartyTimer::knightMove);
-    hero.gb_shooting = false;
 }
 
 void GameScene2::knightAttackAuto() {

@@ -209,7 +209,7 @@ public:
     void partyEnter();
     /// Of `gameStartEnd`: the run, and every tick but `SumTime`.
     void partyStartPlaying();
-    /// Stops the world and all fire.
+    /// Stops the world and all fire. The hero keeps its stance, so a skill goes at the pace of what it cut short.
     void freezeFight();
     /// Stops every tick but `SumTime`, all fire and shots, and what the party has pending.
     void stopFighting();
@@ -238,6 +238,7 @@ public:
     void autoMode();
     /// Taking the shooting stance fires one shot.
     void duvezadState(Stance stance);
+    /// Stops the hero's shots, leaving its stance as it was.
     void holdHeroFire();
     void knightAttackAuto();
     void tanShot();

@@ -139,6 +139,20 @@ TEST_F(PartyFight, AWaitingHerosSkillStopsTheWorldThenStrikesAndBuffs) {
     EXPECT_EQ(hero().slots[2].gi_knightMP, hero().slots[2].gi_knightMPMax);
 }
 
+TEST_F(PartyFight, ASkillGoesAtThePaceOfTheFireItCutShort) {
+    game.down(kAttackPlace);
+    game.wait(0.5);
+    const float shootingStep = battle().flow.gf_scrollStep;
+    type('1');
+    game.up();
+    ASSERT_TRUE(game.waitUntil(1, [this] { return hero().buffs.gb_buffAttackSpeed; }));
+    float fastest = 0;
+    for (; hero().gb_skillRunning(); game.step()) fastest = std::max(fastest, battle().flow.gf_scrollStep);
+    EXPECT_EQ(fastest, shootingStep);
+    game.wait(0.1);
+    EXPECT_GT(battle().flow.gf_scrollStep, shootingStep);
+}
+
 TEST_F(PartyFight, TheHealingLessonHalvesTheBarAtOnce) {
     battle().flow.gi_tutorialStep = TutorialStep::Goddess;
     battle().StartTutorial();
