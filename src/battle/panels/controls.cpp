@@ -18,7 +18,8 @@ Controls::Controls(Ui ui, bool withAuto)
       dashReadyCircle(ui.z(12).image("Play_SkillCircle21.png", kDashPlace).hidden()),
       dashButtonLabel(ui.z(13).label(24, kDashPlace).outlined(2)) {
     dashReadyCircle.run(flipBook("Play_SkillCircle", 21, 25));
-    ui.label("playInfo11", 14, {275, 41}).tinted(kYellow).outlined(2);
+    // Over the ring that lights the button when it is ready, which is wider than the button.
+    ui.z(dashButtonLabel.z()).label("playInfo11", 14, {275, 41}).tinted(kYellow).outlined(2);
     ui.button("Play_JumpButton", {158, 109}, kJumpButton).keyed(' ');
     ui.label("playInfo12", 14, {158, 79}).tinted(kYellow).outlined(2);
     ui.button("Play_AttackButton", {1121, 109}, kAttackButton).keyed('j');
