@@ -110,15 +110,30 @@ TEST_F(CouponsTest, ABadLookUpPaysNothing) {
     EXPECT_TRUE(passes("expect key PopUpText73\nexpect profile DB_COUPON 10 == 0"));
 }
 
-TEST_F(CouponsTest, ASecondSendWaitsAndAFailedReportStillPays) {
+TEST_F(CouponsTest, ASecondSendWaitsForTheFirst) {
     list("DADAWN01 1\nD8DAWN01 1\n");
-    ASSERT_TRUE(passes("reply editCouponTandRix.php 500 \"\""));
     // All within one frame, so before any reply.
     for (const std::string_view code : {"DADAWN01", "D8DAWN01"}) {
         for (const char key : code) game.scene()->dispatch({kOptionCallback, kCouponKeys.find(key) + 1});
         game.scene()->dispatch({kOptionCallback, CouponTag::Send});
     }
     EXPECT_TRUE(passes("wait 1\nexpect profile DB_CASH 0 == 300\nexpect not request D8DAWN01"));
+}
+
+TEST_F(CouponsTest, PaysOnlyOnceTheServerHasTakenTheReport) {
+    list("DADAWN01 1\n");
+    // No answer at all, an error, and an answer that is not the plain one.
+    for (const int status : {0, 500, 404, 204}) {
+        SCOPED_TRACE(status);
+        ASSERT_TRUE(passes(fmt::format("reply editCouponTandRix.php {} \"\"", status)));
+        redeem("DADAWN01");
+        EXPECT_TRUE(passes(R"(expect request "editCouponTandRix.php?COUPON=DADAWN01&USEOK=2"
+            expect key PopUpText73
+            expect profile DB_CASH 0 == 0
+            expect profile DB_COUPON 5 == 0)"));
+    }
+    redeem("DADAWN01");
+    EXPECT_TRUE(passes("expect profile DB_CASH 0 == 300\nexpect profile DB_COUPON 5 == 1"));
 }
 
 }  // namespace

@@ -44,12 +44,13 @@ protected:
         return texts;
     }
 
-    /// One short of the price is refused. With the price, exactly that goes and exactly the goods come.
-    void expectTrade(int tag, Goods pays, Goods gets) {
+    /// One short of the price is refused. With the price, exactly that goes and exactly the goods come. `press` is
+    /// how the offer is made: "button", or "send" for one that no row shows.
+    void expectTrade(int tag, Goods pays, Goods gets, std::string_view press = "button") {
         SCOPED_TRACE(tag);
         Treasury& treasury = lobby().treasury;
         treasury.credit({pays.kind, pays.amount - 1 - treasury.balance(pays.kind)});
-        game.press({kShopCallback, tag});
+        ASSERT_TRUE(passes(fmt::format("{} ShopCallback {}", press, tag)));
         ASSERT_FALSE(lobby().offers.isOpen());
 
         Holdings expected = holdings();
@@ -57,9 +58,9 @@ protected:
         expected[gets.kind] += gets.amount;
         treasury.credit({pays.kind, 1});
         ASSERT_TRUE(
-            passes(fmt::format("button ShopCallback {}\nbutton menuCallback 1002\nwait 0.3\nexpect text \"x{}\"\n"
+            passes(fmt::format("{} ShopCallback {}\nbutton menuCallback 1002\nwait 0.3\nexpect text \"x{}\"\n"
                                "button menuCallback 4447\nwait 0.2",
-                               tag, commaNumber(gets.amount))));
+                               press, tag, commaNumber(gets.amount))));
         EXPECT_EQ(holdings(), expected);
     }
 };
@@ -115,6 +116,13 @@ TEST_F(ShopTest, EachTreasureTakesAndGivesWhatItShows) {
         EXPECT_THAT(textsOfRow(tag), Contains(numbered("x ", pays.amount)));
         expectTrade(tag++, pays, gets);
     }
+}
+
+TEST_F(ShopTest, EachKeyPackTakesAndGivesWhatItIsWorth) {
+    const std::pair<int, int> packs[]{{10, 1}, {100, 11}, {300, 36}, {500, 65}, {1000, 140}};
+    for (int tag = 5001; const auto& [gems, keys] : packs) expectTrade(tag++, {Gems, gems}, {Keys, keys}, "send");
+    ASSERT_TRUE(passes("send ShopCallback 5006"));
+    EXPECT_FALSE(lobby().offers.isOpen());
 }
 
 TEST_F(ShopTest, TakesNothingForAnItemWithoutRoom) {

@@ -125,9 +125,10 @@ void Cloud::GameCenterSave(Creation creation) {
 }
 
 void Cloud::onUploaded(const SaveStatus& status) {
+    // The load popup tells of the server's copy, which this upload has just replaced or created.
+    showSaveTime(status);
     if (!std::exchange(gb_manualSave, false)) return;
     lobby_.PopUpText(formatText(lobby_.text(Message::SavedAt), {dateOf(status.saveTime), hourOf(status.saveTime)}));
-    showSaveTime(status);
 }
 
 void Cloud::GetGameCenterLoad() {

@@ -77,9 +77,13 @@ void Coupons::onLookedUp(const HttpResponse& response) {
 
 void Coupons::setCouponData(const std::string& code, int useok) {
     const Query query{{"COUPON", code}, {"USEOK", std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
-    // The lookup has decided, so a report that fails costs the player nothing.
     const bool sent =
-        ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [this](const HttpResponse&) {
+        ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [this](const HttpResponse& response) {
+            // A use that never reached the server would leave a code of one use to be redeemed again.
+            if (response.status != kHttpOk) {
+                logLine("coupon use not reported: {} {}", response.status, response.error);
+                return lobby_.toast(Message::CouponUnknown);
+            }
             logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
             grant();
             logLine("coupon OK!!!!!!!!!");

@@ -11,7 +11,7 @@ namespace kestrune::lobby {
 
 class GameTitle;
 
-/// A code is typed, looked up on the server, reported as used, and then paid.
+/// A code is typed, looked up on the server, reported as used, and paid once the server has taken the report.
 class Coupons {
 public:
     /// The keyboard is built with `ui` when it is first opened.

@@ -51,7 +51,7 @@ void Rankings::open() {
     popup_.rankingPopup.show();
     GamesService& games = lobby_.app.platform.games();
     if (lobby_.gb_guestMode() || !games.isSignedIn()) return;
-    for (const Board board : {Board::Stage, Board::RedStars, Board::TimeAttack}) {
+    for (const Board board : kBoards) {
         games.getPlayerCenteredScores(leaderboardOf(board).name, kAllTime, kAllPlayers, 1);
     }
 }

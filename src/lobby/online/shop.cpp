@@ -24,6 +24,9 @@ void Shop::ShopCallback(ShopTag tag) {
         button >= 0 && button < 2 * std::ssize(exchangeList())) {
         return offer(Message::AskBuy, PrevBuyKind::ShopExchange + button, exchangeOf(button));
     }
+    if (const int pack = placeOf(tag, ShopTag::FirstKeyPack); pack >= 0 && pack < std::ssize(keyPacks())) {
+        return offer(Message::AskBuy, PrevBuyKind::ShopKeyPack + pack, keyPacks()[pack]);
+    }
     lobby_.heroes->shrine.onTag(static_cast<BlessingTag>(tag));
 }
 

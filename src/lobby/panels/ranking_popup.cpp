@@ -41,9 +41,11 @@ Label& addBoardRow(Ui ui, const BoardRow& row, int score) {
     return ui.literal("-", 17, {row.x + 80, 214}).fitted(80);
 }
 
+/// A count in a frame of its own, under the row of board `x`.
 void addFootnote(Ui ui, std::string_view key, float x, int count) {
-    ui.label(key, 12, {x, 151});
-    ui.literal(std::to_string(count), 12, {x + 70, 151});
+    ui.image("Stage_RankNote.png", {x, 145});
+    ui.label(key, 12, {x - 30, 145}).fitted(100);
+    ui.literal(std::to_string(count), 12, {x + 45, 145});
 }
 
 }  // namespace
@@ -55,8 +57,9 @@ RankingPopup::RankingPopup(Ui ui, const RankingScore& score) : rankingPopup(moda
     ui.label("MenuInfo5", 20, {kMiddle, 588});
     rankLabel_[rowOf(Board::Total)] = &addTotalRow(ui, score.on(Board::Total));
     for (const BoardRow& row : kBoardRows) rankLabel_[rowOf(row.board)] = &addBoardRow(ui, row, score.on(row.board));
-    addFootnote(ui, "MenuInfo14", kMiddle - 501, score.floorsWon);
-    addFootnote(ui, "MenuInfo15", kMiddle - 132, score.starCount);
+    // Under the rows of the stage and red-star boards.
+    addFootnote(ui, "MenuInfo14", kBoardRows[0].x, score.floorsWon);
+    addFootnote(ui, "MenuInfo15", kBoardRows[1].x, score.starCount);
     closeButton(ui, {1101, 594}, {kMenu, MenuTag::CloseRankings});
 }
 

@@ -11,6 +11,7 @@ enum class ShopTag {
     FirstGoods = 1001,  ///< Plus the row.
     GoodsTab = 2000,
     FirstExchange = 4001,  ///< Two to a row: one lot, then ten.
+    FirstKeyPack = 5001,   ///< Plus the pack. No row of the shop shows them.
 };
 
 }  // namespace kestrune::lobby

@@ -91,7 +91,8 @@ ShopPanel::ShopPanel(Ui ui, int accountLevel) : shopLayer(ui.layer().hidden()) {
         shopTabButton.add(ui, "Main_White", {x, 517}, {kShopCallback, tag}).hidden(locked);
         ui.label(captionKey, 16, {x, 523}).aligned(Align::Centre).hidden(locked);
         if (!locked) continue;
-        ui.image("Main_White_Out.png", {x, 517});
+        // The face of a tab that is not chosen, as a locked one cannot be.
+        ui.image("Main_White_In.png", {x, 517});
         ui.image("Common_Lock.png", {x, 517});
         ui.literal(ui.texts().format("MenuInfo3", neededLevel), 14, {x, 567}).aligned(Align::Centre);
     }

@@ -122,8 +122,8 @@ void Summoning::buySixNormal() {
 
 void Summoning::watchVideo() {
     if (!requireReady(kVideoSummon)) return;
-    const auto grant = [this] { take(kVideoSummon); };
-    if (!lobby_.videos.tryToShow(grant)) grant();
+    // Only a video pays for it, so without one the wait does not start either.
+    lobby_.videos.show([this] { take(kVideoSummon); });
 }
 
 void Summoning::take(const TimedSummon& summon) {

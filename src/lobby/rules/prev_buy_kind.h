@@ -17,6 +17,7 @@ enum class PrevBuyKind {
     VideoSummon = 999,
     ShopItem = 1001,      ///< Plus the row 0..8.
     ShopExchange = 1301,  ///< Plus the button 0..37.
+    ShopKeyPack = 1401,   ///< Plus the pack 0..4.
     DismantleServant = 2000,
     DismantleArtifact = 2010,
 };

@@ -35,6 +35,11 @@ constexpr Trade kGoodsList[]{
     {{TicketSS, 1}, {Stars, 5000}, "shop15", "shop23"},
 };
 
+constexpr Trade kKeyPacks[]{
+    {{Keys, 1}, {Gems, 10}, "shop73"},   {{Keys, 11}, {Gems, 100}, "shop73"},   {{Keys, 36}, {Gems, 300}, "shop73"},
+    {{Keys, 65}, {Gems, 500}, "shop73"}, {{Keys, 140}, {Gems, 1000}, "shop73"},
+};
+
 }  // namespace
 
 std::span<const Trade> exchangeList() {
@@ -47,6 +52,10 @@ Trade exchangeOf(int button) {
 
 std::span<const Trade> goodsList() {
     return kGoodsList;
+}
+
+std::span<const Trade> keyPacks() {
+    return kKeyPacks;
 }
 
 }  // namespace kestrune::lobby

@@ -27,4 +27,7 @@ Trade exchangeOf(int button);
 /// Enchant items and summon stones, one at a time.
 std::span<const Trade> goodsList();
 
+/// Keys for gems, more of them the larger the pack.
+std::span<const Trade> keyPacks();
+
 }  // namespace kestrune::lobby

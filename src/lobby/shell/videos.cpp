@@ -9,15 +9,12 @@
 namespace kestrune::lobby {
 
 bool Videos::show(std::function<void()> reward) {
-    const bool shown = tryToShow(std::move(reward));
-    if (!shown) lobby_.PopUpText(lobby_.texts["adInfo9"]);
-    return shown;
-}
-
-bool Videos::tryToShow(std::function<void()> reward) {
     VideoNetwork* network = readyNetwork(lobby_.app);
     lobby_.profile.set(flag::kVideoTurn, clampToInt(lobby_.profile.get(flag::kVideoTurn) + 1.0));
-    if (!network) return false;
+    if (!network) {
+        lobby_.PopUpText(lobby_.texts["adInfo9"]);
+        return false;
+    }
     reward_ = std::move(reward);
     network->show();
     return true;
