@@ -100,7 +100,7 @@ void UnitPanel::showSelected(const Unit& unit) {
     details.show(unit);
     dismantleButton->setEnabled(canDismantle(unit));
     lockedIcon->setVisible(unit.locked);
-    unlockedIcon->setVisible(!unit.locked && traits_.canLock(unit));
+    unlockedIcon->setVisible(!unit.locked && canLock(unit));
     if (unit.fights()) placePageTabs(unit.grade() == UnitGrade::S);
 }
 
