@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <span>
 #include <tuple>
 
@@ -103,11 +104,16 @@ void UnitInventory::mendParty() {
     }
 }
 
+/// Equal units keep their order, so that a locked copy stays ahead of its twin.
 void UnitInventory::sort() {
+    std::array<int, kInventorySlots> order{};
+    std::iota(order.begin(), order.end(), 1);
+    std::ranges::stable_sort(order, goesBefore, [this](int slot) -> const Unit& { return units_[slot]; });
+    const auto units = units_;
+    const auto refs = refs_;
     for (int slot = 1; slot <= kInventorySlots; ++slot) {
-        const auto best = std::min_element(units_.begin() + slot, units_.end(), goesBefore) - units_.begin();
-        std::swap(units_[slot], units_[best]);
-        std::swap(refs_[slot], refs_[best]);
+        units_[slot] = units[order[slot - 1]];
+        refs_[slot] = refs[order[slot - 1]];
         if (units_[slot].partyMark > 0) positions_.at(units_[slot].partyMark - 1) = slot;
     }
 }

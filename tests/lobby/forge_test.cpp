@@ -77,7 +77,7 @@ TEST_P(ForgeTest, AnEvolutionWaitsForTheServerAndForTheSamePicks) {
     choose(material);
     shoot("evolve");
     send(UnitTag::Evolve);
-    EXPECT_TRUE(passes("expect key PopUpText53"));
+    EXPECT_TRUE(passes("expect key PopUpText53\nexpect log \"4 | mystorn = 0 - 300\""));
     fund({price[0], {Good::Honor, 199'999}});
     send(UnitTag::Evolve);
     EXPECT_TRUE(passes("expect key PopUpText54\nserver down"));
@@ -95,6 +95,7 @@ TEST_P(ForgeTest, AnEvolutionWaitsForTheServerAndForTheSamePicks) {
     send(UnitTag::Evolve);
     game.wait(0.1);
     expectSpent(price);
+    EXPECT_TRUE(passes("expect log \"Servant_num2Servant_num2 = 32\""));
     EXPECT_EQ(inventory()[1], (Unit{.id = inventory()[1].id, .level = 1}));
     EXPECT_EQ(inventory()[1].grade(), UnitGrade::A);
     EXPECT_TRUE(inventory()[2].empty());

@@ -34,6 +34,21 @@ TEST_F(UnitInventoryTest, SortsByIdStarLevelTierAndEnhanceLevelWhileReferencesAn
     EXPECT_EQ(servants.slotOf(starred), kNoSlot) << "a newcomer to its slot is another unit";
 }
 
+TEST_F(UnitInventoryTest, EqualUnitsKeepTheirOrderSoThatALockedCopyStaysAheadOfItsTwin) {
+    const Unit locked{.id = 1, .level = 5, .locked = 1};
+    const Unit twin{.id = 1, .level = 5};
+    const Unit member{.id = 1, .level = 5, .partyMark = 1};
+    const Unit better{.id = 31, .level = 1};
+    for (int slot = 1; const Unit& unit : {locked, twin, member, Unit{}, better, locked}) servants.put(slot++, unit);
+
+    servants.arrange();
+    for (int slot = 1; const Unit& unit : {better, locked, twin, member, locked}) {
+        EXPECT_EQ(servants[slot], unit) << slot;
+        ++slot;
+    }
+    EXPECT_EQ(servants.slotAt(0), 4);
+}
+
 TEST_F(UnitInventoryTest, AFullInventoryTakesNoMore) {
     for (int slot = 1; slot <= kInventorySlots; ++slot) EXPECT_EQ(servants.add(5), slot);
     EXPECT_EQ(servants.emptySlots(), 0);

@@ -51,7 +51,11 @@ PickPage::PickPage(Ui ui, UnitKind kind, Fusion fusion)
     captionedButton(ui, "Common_SelectYes", {862, 68}, {callback, page.confirm}, page.caption, 24, 3);
     if (page.title) titleLabel = &ui.label(page.title, 20, {862, 455}).tinted(kGreen).fitted(390);
     if (fusion == Fusion::Transcend) addTable(ui, forgeTraitsOf(kind).transcendRows, 688);
-    if (fusion == Fusion::Awaken) addTable(ui, forgeTraitsOf(kind).awakenRows, 696);
+    if (fusion == Fusion::Awaken) {
+        addTable(ui, forgeTraitsOf(kind).awakenRows, 696);
+        // The two level labels at its top stay empty; the tiers stand over the pictures.
+        for (const float x : {611, 780}) ui.z(8).label(18, {x, 450}).anchored(anchor::kLeft);
+    }
 }
 
 void PickPage::addTable(Ui ui, std::span<const std::string_view> captions, float x) {

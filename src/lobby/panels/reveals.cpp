@@ -9,7 +9,8 @@ namespace kestrune::lobby {
 namespace {
 
 constexpr float kSummonSeconds = 3.2f;
-constexpr float kSummonNameSeconds = 3.5f;
+/// The prizes show a little after their orbs open, and only then may the layer be closed.
+constexpr float kPrizeSeconds = 3.5f;
 constexpr float kEvolveSeconds = 2;
 constexpr float kRankUpSeconds = 4.125f;
 
@@ -47,17 +48,17 @@ void addPrize(Ui ui, const Draw& draw, const Spot& spot) {
                            : addUnitFigure(ui, kind, draw.id, spot.centre);
     figure.setScale(spot.scale == 1 && draw.prize != Prize::Servant ? kLoneIconScale : spot.scale);
     figure.setOpacity(0);
-    figure.run(act::sequence(act::delay(kSummonNameSeconds), act::fadeIn(0.2f)));
+    figure.run(act::sequence(act::delay(kPrizeSeconds), act::fadeIn(0.2f)));
 
     const TextTable& texts = ui.texts();
     const Vec2 nameAt = spot.centre + Vec2{0, spot.nameRise};
     const std::string name =
         isSouls ? fmt::format("{} x {}", texts[numbered("knightItem", knightNumber(draw.hero))], draw.souls)
                 : texts[traitsOf(kind).nameKey(draw.id)];
-    ui.literal(name, 20, nameAt).hidden().run(showAfter(kSummonNameSeconds));
+    ui.literal(name, 20, nameAt).hidden().run(showAfter(kPrizeSeconds));
     if (isSouls) return;
     Sprite& grade = ui.image(gradePicture(gradeOf(draw.id)), nameAt + Vec2{0, 12}).anchored(anchor::kBottom);
-    grade.scaled(spot.scale).hidden().run(showAfter(kSummonNameSeconds));
+    grade.scaled(spot.scale).hidden().run(showAfter(kPrizeSeconds));
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void revealSummon(ResultLayer& layer, SummonKind kind, const std::vector<Draw>& 
         addPrize(ui.z(11), draws[draw], spot);
     }
     // Under six, the button makes way for the lower row.
-    layer.after(kSummonSeconds, [&layer, count] { layer.addButton("Servant32", count == 1 ? 94 : 50); });
+    layer.after(kPrizeSeconds, [&layer, count] { layer.addButton("Servant32", count == 1 ? 94 : 50); });
 }
 
 void revealEvolution(ResultLayer& layer, UnitKind kind, int baseId, int materialId, int newId) {

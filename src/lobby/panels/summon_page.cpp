@@ -94,14 +94,14 @@ void SummonPage::addCard(Ui ui, int card) {
     cards_[card] = {&ui.image("Common_Top_Icon04Diamond.png", {x - 60, 69}),
                     &ui.image(infoOf(ticket(card)).icon, {x - 60, 71}), &ui.label(20, {x + 5, 69}),
                     &badge(ui, "Main_Point01.png", {x + 70, 79})};
-
-    const ButtonFaces odds{"Common_SummonsProbability.png", "Common_SummonsProbability.png"};
-    ui.z(10).button(odds, {x + 80, 494}, {kServantCallback, tagAt(UnitTag::SummonOdds, card)}).scaled(0.95f);
-    ui.z(10).label("ServantBuy7", 12, {x + 80, 494}).spaced(18).tinted(kGreen);
 }
 
 void SummonPage::addOdds(Ui ui, int card) {
-    summonInfoBubble[card] = &ui.z(9).image("Common_SummonsBg00.png", {middleOf(card), 406}).hidden();
+    const float x = middleOf(card);
+    const ButtonFaces odds{"Common_SummonsProbability.png", "Common_SummonsProbability.png"};
+    ui.z(10).button(odds, {x + 80, 494}, {kServantCallback, tagAt(UnitTag::SummonOdds, card)}).scaled(0.95f);
+    ui.z(10).label("ServantBuy7", 12, {x + 80, 494}).spaced(18).tinted(kGreen);
+    summonInfoBubble[card] = &ui.z(9).image("Common_SummonsBg00.png", {x, 406}).hidden();
     ui = ui.in(*summonInfoBubble[card]);
     ui.image("Common_SummonsBg00.png", {119, -124}).scaled({1, -1});
     addLines(ui, kOddsLines[card], 119);

@@ -68,10 +68,13 @@ void UnitPanel::addPageTabs(Ui ui, int accountLevel) {
     if (accountLevel < traits_.transcendLevel) {
         pageTab(UnitPage::Transcend).hide();
         pageTabLock = &ui.image("Common_Eight00_In.png", {}).tinted(kGrey);
+        // The level it waits for stands under its caption, inside the frame.
         const Ui cover = ui.in(*pageTabLock);
-        cover.label("Servant38", fontSize, kTabCaptionPlace).fitted(kCaptionWidth).tinted(kLockedCaption);
-        cover.image("Common_SlotLock.png", {10, 58});
-        cover.literal(ui.texts().format("MenuInfo3", traits_.transcendLevel), 14, {50, 64}).aligned(Align::Centre);
+        cover.label("Servant38", fontSize, kTabCaptionPlace + Vec2{0, 9}).fitted(kCaptionWidth).tinted(kLockedCaption);
+        cover.image("Common_SlotLock.png", {14, 19}).scaled(0.8f);
+        cover.literal(ui.texts().format("MenuInfo3", traits_.transcendLevel), 13, {50, 18})
+            .aligned(Align::Centre)
+            .fitted(60);
     }
     placePageTabs(false);
 }
@@ -100,7 +103,7 @@ void UnitPanel::showSelected(const Unit& unit) {
     details.show(unit);
     dismantleButton->setEnabled(canDismantle(unit));
     lockedIcon->setVisible(unit.locked);
-    unlockedIcon->setVisible(!unit.locked && traits_.canLock(unit));
+    unlockedIcon->setVisible(!unit.locked && canLock(unit));
     if (unit.fights()) placePageTabs(unit.grade() == UnitGrade::S);
 }
 

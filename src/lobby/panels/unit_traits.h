@@ -18,7 +18,6 @@ struct UnitScreenTraits {
     UnitKind kind;
     int places;  ///< For each member of the party.
     int transcendLevel;
-    bool locksItems;  ///< Whether an enchant item is offered the padlock.
 
     Dispatcher callback, choice;
     Screen screen;
@@ -34,7 +33,6 @@ struct UnitScreenTraits {
     std::array<std::string_view, 4> statCaptions;
     float elementCaptionX, elementIconX;
 
-    bool canLock(const Unit& unit) const { return locksItems ? !unit.empty() : unit.fights(); }
     /// The unit's cell; the blank one for id 0.
     std::string picture(int id) const;
     std::string nameKey(int id) const;

@@ -1,5 +1,7 @@
 #include "lobby/progression/enhancing.h"
 
+#include <fmt/printf.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -68,8 +70,13 @@ void Enhancing::refresh() {
     }
     popup.showMaterials(ids);
     const Feed feed = feedOf(inventory, materials_);
-    popup.showPreview(enhanced(inventory[target_], feed.sumExp), feed.sumCoin,
-                      lobby_.treasury.covers({Good::Honor, feed.sumCoin}));
+    const Unit& target = inventory[target_];
+    const Unit outcome = enhanced(target, feed.sumExp);
+    popup.showPreview(outcome, feed.sumCoin, lobby_.treasury.covers({Good::Honor, feed.sumCoin}));
+    if (screen_.traits.kind != UnitKind::Servant) return;
+    logLine("{}",
+            fmt::sprintf("changeServantEnchantInfo | ServantUpExp = %d, serventUpExpMAX = %d, sumExp_in = %f",
+                         outcome.enhanceExp, UpExpMax(target.grade(), target.enhanceLevel), enhancePercent(outcome)));
 }
 
 void Enhancing::touch(int tag) {
@@ -119,6 +126,10 @@ void Enhancing::enhance() {
 
     for (const UnitRef material : materials_) {
         if (inventory[material].spare()) inventory.put(inventory.slotOf(material), {});
+    }
+    if (screen_.traits.kind == UnitKind::Servant) {
+        logLine("{}", fmt::sprintf("DB_ServantUpExp = %d + sumExp = %d, MAXExp = %d", before.enhanceExp, feed.sumExp,
+                                   before.enhanceLevel * 10 + 100));
     }
     const Unit after = enhanced(before, feed.sumExp);
     const int levels = after.enhanceLevel - before.enhanceLevel;

@@ -1,5 +1,7 @@
 #include "lobby/progression/fusing.h"
 
+#include <fmt/printf.h>
+
 #include <utility>
 
 #include "app/sound/sounds.h"
@@ -22,6 +24,13 @@ ResultLayer resultLayer(GameTitle& lobby, const UnitScreenTraits& traits, UnitTa
 Message shortageOf(Fusion fusion, Good kind) {
     if (fusion != Fusion::Evolve) return Message::NotEnough;
     return kind == Good::Honor ? Message::NotEnoughHonor : Message::CannotAfford;
+}
+
+/// An evolution notes each kind of soul stone that falls short: the kind, what there is and what it needs.
+void logStoneShortage(const Treasury& treasury, Fusion fusion, Goods goods) {
+    if (fusion != Fusion::Evolve || goods.kind == Good::Honor || treasury.covers(goods)) return;
+    logLine("{}", fmt::sprintf("%d | mystorn = %d - %d", goods.kind - Good::SoulStone, treasury.balance(goods.kind),
+                               goods.amount));
 }
 
 }  // namespace
@@ -78,7 +87,10 @@ void Fusing::refresh() {
     if (inventory[picks.base].empty()) picks = {.material = *fusion == Fusion::Evolve ? picks.material : UnitRef::None};
 
     std::vector<PickPage::Cost> costs;
-    for (const Goods& goods : priceOf(*fusion)) costs.push_back({goods, lobby_.treasury.covers(goods)});
+    for (const Goods& goods : priceOf(*fusion)) {
+        logStoneShortage(lobby_.treasury, *fusion, goods);
+        costs.push_back({goods, lobby_.treasury.covers(goods)});
+    }
     pages_[rowOf(*fusion)].show(inventory[picks.base], inventory[picks.material], costs);
 }
 
@@ -100,12 +112,21 @@ std::vector<Goods> Fusing::priceOf(Fusion fusion) const {
 }
 
 bool Fusing::allows(Fusion fusion) {
-    if (const auto refusal = fusionRefusal(fusion, kind_, screen_.inventory, picks_[rowOf(fusion)])) {
+    const Picks& picks = picks_[rowOf(fusion)];
+    if (const auto refusal = fusionRefusal(fusion, kind_, screen_.inventory, picks)) {
         lobby_.toast(*refusal);
         return false;
     }
-    return std::ranges::all_of(
-        priceOf(fusion), [&](Goods goods) { return lobby_.treasury.require(goods, shortageOf(fusion, goods.kind)); });
+    const std::vector<Goods> price = priceOf(fusion);
+    if (fusion == Fusion::Transcend && kind_ == UnitKind::Artifact) {
+        const auto [adamant, stones] = std::array{price[0].amount, price[1].amount};
+        logLine("{}", fmt::sprintf("sumAttributesStone = %d, sumAdamant = %d", stones, adamant));
+        logLine("DB_Artifact[gi_artifactChose2[2]] = {}", screen_.inventory[picks.base].id);
+    }
+    return std::ranges::all_of(price, [&](Goods goods) {
+        logStoneShortage(lobby_.treasury, fusion, goods);
+        return lobby_.treasury.require(goods, shortageOf(fusion, goods.kind));
+    });
 }
 
 void Fusing::perform(Fusion fusion) {
@@ -116,6 +137,7 @@ void Fusing::perform(Fusion fusion) {
     if (fusion == Fusion::Evolve) {
         if (kind_ == UnitKind::Servant) lobby_.events->servantArrives(outcome.id);
         logLine("Servant_num = {} , Servant_num2 = {}", inventory[base].id, inventory[material].id);
+        logLine("Servant_num2Servant_num2 = {}", inventory[material].id);
         playEffect(sfx::kEvolve);
         revealEvolution(evolveResultLayer, kind_, inventory[base].id, inventory[material].id, outcome.id);
     } else {

@@ -172,7 +172,7 @@ void UnitScreen::levelUp(int place) {
 
 void UnitScreen::toggleLock() {
     Unit unit = selected();
-    if (!unit.locked && !traits.canLock(unit)) return;
+    if (!unit.locked && !canLock(unit)) return;
     playEffect(unit.locked ? sfx::kClose : sfx::kConfirm);
     unit.locked = !unit.locked;
     inventory.put(selectedSlot_, unit);

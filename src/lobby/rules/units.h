@@ -55,6 +55,10 @@ struct DismantleQuote {
 };
 
 bool canDismantle(const Unit& unit);
+/// An enchant item is there to be fed, so only a unit that fights takes the padlock.
+constexpr bool canLock(const Unit& unit) {
+    return unit.fights();
+}
 DismantleQuote dismantleQuote(const Unit& unit);
 
 /// Gems for opening a member's artifact place 1 or 2.
