@@ -35,8 +35,8 @@ TEST(Units, AbilitiesAreWrittenEachInItsOwnForm) {
         UnitKind kind;
         int id;
         const char* atSeven;
-    } cases[] = {{Servant, 5, "12000"},  {Servant, 34, "111%"}, {Servant, 35, "5.55%"},  {Servant, 153, "222%\n7.4%"},
-                 {Artifact, 4, "1.85%"}, {Artifact, 5, "240"},  {Artifact, 92, "11.1%"}, {Artifact, 1001, ""}};
+    } cases[] = {{Servant, 5, "12000"},  {Servant, 34, "111%"}, {Servant, 35, "5.55%"}, {Servant, 153, "222%\n7.4%"},
+                 {Artifact, 4, "1.85%"}, {Artifact, 5, "240"},  {Artifact, 92, "7.4%"}, {Artifact, 1001, ""}};
     for (const auto& [kind, id, atSeven] : cases) EXPECT_EQ(abilityFigures(kind, id, 7), atSeven);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/scene/game_scene2.h"
+#include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
 
@@ -78,6 +79,7 @@ void GameScene2::partyStartPlaying() {
 }
 
 void GameScene2::gameDataLode() {
+    logLine("loadDuvezadData = {}", knightNumber(activeKind()));
     const float dashGauge = std::trunc(hero.stats.knight.knight_gauge);
     hero.stats = partyStats.members[hero.gi_knightSlot];
     hero.stats.knight.knight_gauge = dashGauge;

@@ -15,6 +15,8 @@ namespace {
 constexpr Size kCardSize{238, 496};
 constexpr float kCardY = 282;
 constexpr Vec2 kCardButton{119, 33};
+/// At the right end of a trial's button, so that the five stand in one row.
+constexpr Vec2 kInfoButton{207, 490};
 constexpr float kLevelY = 511.5f;
 
 struct TrialLook {
@@ -41,22 +43,25 @@ Button& addSoulButton(Ui ui, KnightKind hero) {
     Button& button = ui.button("Main_YellowSquare", kCardButton, commandFor(KnightTag::UnlockWithSouls, hero));
     const Goods price = soulUnlockPrice(hero);
     ui = ui.in(button);
-    ui.label("knightInfo45", 16, {103, 44}).fitted(100);
+    // The two who join unasked carry no price.
+    const bool priced = trialOf(hero) != nullptr;
+    ui.label("knightInfo45", 16, {103, priced ? 44.f : 31.f}).fitted(100);
+    if (!priced) return button;
     ui.literal(numbered("x ", price.amount), 20, {103, 24});
     ui.image(infoOf(price.kind).icon, {25, 34}).scaled(0.36f);
     return button;
 }
 
-/// Two halves that each close it.
-Button& addTrialBubble(Ui ui, KnightKind hero) {
+/// How a hero joins; two halves that each close it.
+Button& addUnlockBubble(Ui ui, KnightKind hero) {
     const ButtonFaces half{.normal = "Common_SummonsBg00.png"};
-    const Command close = commandFor(KnightTag::HideTrial, hero);
+    const Command close = commandFor(KnightTag::HideUnlockBubble, hero);
     Button& bubble = ui.button(half, {cardX(hero), 407}, close).hidden();
     ui = ui.in(bubble);
     ui.button(half, {119, -124}, close).scaled({1, -1});
     ui.label("knightInfo47", 18, {119, 50}).tinted(kGreen);
-    const std::string trial = numbered("knightInfo", 80 + static_cast<int>(hero));
-    ui.label(trial, 14, {119, 6}).aligned(Align::Centre).tinted(kGreen).fitted(210);
+    const std::string how = numbered("knightInfo", 80 + static_cast<int>(hero));
+    ui.label(how, 14, {119, 6}).aligned(Align::Centre).tinted(kGreen).fitted(210);
     return bubble;
 }
 
@@ -68,6 +73,8 @@ HeroList::HeroList(Ui ui, Layer& aboveTopBar, int accountLevel)
     ui.z(5).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
     for (const KnightKind hero : kAllKnights) heroCard[rowOf(hero)] = addCard(hero, accountLevel);
     for (int slot = 0; slot < kPartySize; ++slot) {
+        const ButtonFaces turn{.normal = fmt::format("Common_Turn{:02}.png", slot + 1)};
+        heroListLayer.button(turn, {-100, -26}, {kKnight, tagAt(KnightTag::Place, slot)}).hidden();
         const ButtonFaces faces{.normal = fmt::format("Knight_Cancel{:02}.png", slot + 1)};
         partyCancelButton[slot] = &heroListLayer.button(faces, {}, {kKnight, tagAt(KnightTag::Remove, slot)}).hidden();
         heroListLayer.in(*partyCancelButton[slot]).label("knightInfo18", 25, {110, 31}).fitted(104);
@@ -99,6 +106,12 @@ HeroList::Card HeroList::addCard(KnightKind hero, int accountLevel) {
             levelLock(ui, *card.heroUnlockedMark, accountLevel, unlock_level::kSecondHero, kCardButton, {119, 83});
     }
     if (trialOf(hero)) addTrial(ui, card, hero);
+    card.heroInfoButton = &ui.button("Common_Profile", kInfoButton, commandFor(KnightTag::ShowUnlockBubble, hero));
+    if (trialOf(hero)) {
+        const Vec2 centre = card.heroInfoButton->size().centre();
+        card.passedMark = &ui.in(*card.heroInfoButton).image("Main_AttendanceMark.png", centre).scaled(0.7f);
+    }
+    if (hero != KnightKind::Wren) card.heroUnlockBubble = &addUnlockBubble(heroListLayer.z(8), hero);
     return card;
 }
 
@@ -109,9 +122,6 @@ void HeroList::addTrial(Ui onCard, Card& card, KnightKind hero) {
     ui.label("knightInfo47", 16, {87, 44}).tinted(kGreen).outlined(2).fitted(130);
     ui.image(look.icon, {25, 28}).scaled(look.iconScale);
     ui.literal(look.price, 16, {87, 24}).tinted(kGreen).outlined(2);
-    card.heroInfoButton = &ui.button("Common_Profile", {180, 30}, commandFor(KnightTag::ShowTrial, hero));
-    card.passedMark = &ui.image("Main_AttendanceMark.png", card.heroInfoButton->position()).scaled(0.7f);
-    card.heroUnlockBubble = &addTrialBubble(heroListLayer.z(8), hero);
 }
 
 void HeroList::show(std::span<const Knight> heroes, const std::array<Knight, kPartySize>& party) {
@@ -141,7 +151,7 @@ void HeroList::showTrialPassed(KnightKind hero, bool passed) {
     card.passedMark->setVisible(passed);
 }
 
-void HeroList::showTrial(KnightKind hero, bool shown) {
+void HeroList::showUnlockBubble(KnightKind hero, bool shown) {
     if (Button* bubble = heroCard.at(rowOf(hero)).heroUnlockBubble) bubble->setVisible(shown);
 }
 

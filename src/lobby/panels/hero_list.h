@@ -17,8 +17,8 @@ public:
     void setEnabled(bool enabled);
     void show(std::span<const Knight> heroes, const std::array<Knight, kPartySize>& party);
     void showTrialPassed(KnightKind hero, bool passed);
-    /// Does nothing for a hero without a trial.
-    void showTrial(KnightKind hero, bool shown);
+    /// Does nothing for the first hero, who is there from the start.
+    void showUnlockBubble(KnightKind hero, bool shown);
 
 private:
     struct Card {
@@ -27,11 +27,11 @@ private:
         Sprite* levelBar;
         Label* heroCardLevelLabel;
         bool awaitsAccountLevel = false;
+        Button* heroInfoButton = nullptr;    ///< Tells how the hero joins.
+        Button* heroUnlockBubble = nullptr;  ///< Not for the first hero.
         // Only for a hero with a trial.
         Button* heroLockMark = nullptr;
-        Button* heroInfoButton = nullptr;
         Sprite* passedMark = nullptr;
-        Button* heroUnlockBubble = nullptr;
     };
 
     Card addCard(KnightKind hero, int accountLevel);

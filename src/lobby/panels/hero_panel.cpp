@@ -35,7 +35,7 @@ void HeroPanel::addButtons(Ui ui, int accountLevel) {
     Button& blessings = ui.button("Main_Miracle", {119, 536}, {kMenu, MenuTag::OpenBlessings});
     ui.label("HomeButton16", 15, {119, 509});
     heroBlessingBadge = &badge(ui, "Common_Up.png", {149, 541});
-    if (levelLock(ui, blessings, accountLevel, unlock_level::kBlessings, {119, 536}, {119, 586})) {
+    if (levelLock(ui, blessings, accountLevel, unlock_level::kBlessings, {119, 536}, {119, 556})) {
         heroBlessingBadge->setOpacity(0);
     }
     ui.button("Common_YArrow", {59, 326}, {kKnight, KnightTag::PreviousHero})

@@ -14,19 +14,21 @@ struct MenuEntry {
     MenuTag tag;
     const char* caption;
     Vec2 at;
+    float captionY;
+    int captionSize;
     int neededLevel = 0;
 };
 
 constexpr MenuEntry kTopRow[] = {
-    {"Main_Quest", MenuTag::OpenQuests, "HomeButton1", {kWidth - 205, 534}, unlock_level::kQuests},
-    {"Main_Achievement", MenuTag::OpenMissions, "HomeButton2", {kWidth - 284, 534}},
-    {"Main_Option", MenuTag::OpenOptions, "HomeButton4", {kWidth - 129, 534}},
+    {"Main_Quest", MenuTag::OpenQuests, "HomeButton1", {kWidth - 205, 534}, 512, 15, unlock_level::kQuests},
+    {"Main_Achievement", MenuTag::OpenMissions, "HomeButton2", {kWidth - 284, 534}, 512, 16},
+    {"Main_Option", MenuTag::OpenOptions, "HomeButton4", {kWidth - 129, 534}, 512, 16},
 };
 
 constexpr MenuEntry kBottomRow[] = {
-    {"Main_Servant", MenuTag::OpenServants, "MenuButton3", {514, 74}, unlock_level::kUnits},
-    {"Main_Artefact", MenuTag::OpenArtifacts, "MenuButton4", {612, 69}, unlock_level::kUnits},
-    {"Main_Shop", MenuTag::OpenShop, "HomeButton3", {710, 69}, unlock_level::kShop},
+    {"Main_Servant", MenuTag::OpenServants, "MenuButton3", {514, 74}, 44, 15, unlock_level::kUnits},
+    {"Main_Artefact", MenuTag::OpenArtifacts, "MenuButton4", {612, 69}, 42, 15, unlock_level::kUnits},
+    {"Main_Shop", MenuTag::OpenShop, "HomeButton3", {710, 69}, 42, 15, unlock_level::kShop},
 };
 
 }  // namespace
@@ -46,18 +48,18 @@ HomeScreen::HomeScreen(Ui ui, int accountLevel) : lineUp(ui), accountLevel_(acco
 }
 
 void HomeScreen::addTopRow(Ui ui) {
-    for (const auto& [stem, tag, caption, at, neededLevel] : kTopRow) {
+    for (const auto& [stem, tag, caption, at, captionY, captionSize, neededLevel] : kTopRow) {
         Button& button = ui.button(stem, at, {kMenu, tag});
         levelLock(ui, button, accountLevel_, neededLevel, {at.x, 544}, {at.x, 582});
-        ui.label(caption, 16, {at.x, 512}).fitted(74);
+        ui.label(caption, captionSize, {at.x, captionY}).fitted(74);
     }
 }
 
 void HomeScreen::addBottomRow(Ui ui) {
-    for (const auto& [stem, tag, caption, at, neededLevel] : kBottomRow) {
+    for (const auto& [stem, tag, caption, at, captionY, captionSize, neededLevel] : kBottomRow) {
         Button& button = ui.button(stem, at, {kMenu, tag});
         levelLock(ui, button, accountLevel_, neededLevel, at + Vec2{0, 17}, at + Vec2{0, 58});
-        ui.label(caption, 15, {at.x, 42}).outlined(2).fitted(94);
+        ui.label(caption, captionSize, {at.x, captionY}).outlined(2).fitted(94);
     }
 }
 

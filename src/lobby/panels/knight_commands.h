@@ -11,8 +11,8 @@ enum class KnightTag {
     OpenHero = 0,
     UnlockWithSouls = 100,
     Choose = 200,
-    ShowTrial = 420,
-    HideTrial = 440,
+    ShowUnlockBubble = 420,
+    HideUnlockBubble = 440,
     UnlockByTrial = 460,
     // And these for each further party slot.
     Place = 1000,

@@ -27,7 +27,7 @@ Layer& addLoadingScreen(Ui ui, Chance& chance) {
         .aligned(Align::Centre)
         .tinted(kYellow)
         .outlined(2);
-    ui.skeleton(fmt::format("CH_{:03}", hero), kScreenCentre, 0.7f).playing("MV");
+    ui.skeleton(fmt::format("CH_{:03}", hero), kScreenCentre, 1).playing("MV");
     ui.label(numbered("TipStoryText", hero), 20, {kMiddle, 507}).aligned(Align::Centre);
     return screen;
 }

@@ -31,6 +31,7 @@ PartyLineUp::PartyLineUp(Ui ui) : floor_(ui.z(4)) {
             .partyEmptyButton = &ui.button("Main_SelectTurn02", {turnX + 79, 206}, choose),
             .partyNameLabel = &ui.label(16, {turnX + 79, 208}).fitted(110),
             .partyLevelLabel = &ui.label(18, {turnX + 79, 395}),
+            .partyInfoLabel = &ui.label(15, {368 + 261 * slot, 328}).anchored(anchor::kLeft),
         };
     }
 }
@@ -59,6 +60,7 @@ void PartyLineUp::showHero(int slot, const Knight& knight) {
 void PartyLineUp::showServant(int slot, const Unit& servant) {
     Column& column = columns_.at(slot);
     column.partyShadowBack->setVisible(!servant.empty());
+    column.partyInfoLabel->setText(servantTitle(floor_.texts(), servant.id).value_or(""));
     replace(column.partyServantNode, servantSkeleton(servant.id), {378 + 261 * slot, 270}, 0.6f, "MV");
 }
 

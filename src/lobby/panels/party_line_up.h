@@ -22,6 +22,7 @@ public:
         Button* partyEmptyButton;
         Label* partyNameLabel;
         Label* partyLevelLabel;
+        Label* partyInfoLabel;  ///< The servant's name.
     };
 
     explicit PartyLineUp(Ui ui);

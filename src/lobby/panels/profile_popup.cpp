@@ -5,6 +5,7 @@
 #include "app/ui/motions.h"
 #include "app/ui/widgets.h"
 #include "lobby/panels/menu_commands.h"
+#include "lobby/panels/unit_traits.h"
 #include "lobby/rules/party_figures.h"
 
 namespace kestrune::lobby {
@@ -51,10 +52,9 @@ void ProfilePopup::show(int slot, const PartyMember& member, const MemberStats& 
     Page& page = pages_.at(slot);
     page.hero = member.knight.kind;
     const std::string name = numbered("knightName", knightNumber(page.hero));
-    const std::string servant = numbered("ServantName", servantSkeletonNumber(member.servant.id));
     page.profileNameLabel->setText(member.hasKnight() ? texts_[name + "_1"] + " " + texts_[name + "_2"] : "-");
     page.profileStatLabel->setText(heroFigures(member.hasKnight() ? stats.knight : KnightStatBlock{}));
-    page.profileNoteLabel->setText(texts_.has(servant) ? "SV." + texts_[servant] : "-");
+    page.profileNoteLabel->setText(servantTitle(texts_, member.servant.id).value_or("-"));
     page.profileBonusLabel->setText(servantFigures(stats.servant));
 }
 

@@ -82,6 +82,12 @@ std::string servantSkeleton(ServantId id) {
     return number >= 1 && number <= kLastServantSkeleton ? fmt::format("SV_{:03}", number) : "";
 }
 
+std::optional<std::string> servantTitle(const TextTable& texts, ServantId id) {
+    const std::string name = numbered("ServantName", servantSkeletonNumber(id));
+    if (!texts.has(name)) return {};
+    return "SV." + texts[name];
+}
+
 std::string starPicture(int star, std::string_view stem) {
     return fmt::format("{}{:02}.png", stem, std::clamp(star, 0, kMaxUnitStar) + 1);
 }

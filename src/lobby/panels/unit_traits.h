@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "app/text/text_table.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/screens.h"
 #include "lobby/panels/unit_commands.h"
@@ -42,6 +44,8 @@ const UnitScreenTraits& traitsOf(UnitKind kind);
 
 /// The name of a servant's skeleton; empty when it has none.
 std::string servantSkeleton(ServantId id);
+/// "SV." and the servant's name, as the party shows it; nothing where the slot holds no named servant.
+std::optional<std::string> servantTitle(const TextTable& texts, ServantId id);
 /// The badge "Common_Level" of a star 0..9, or with "Common_LevelS" its small twin on a cell.
 std::string starPicture(int star, std::string_view stem = "Common_Level");
 

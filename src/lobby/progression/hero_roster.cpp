@@ -86,7 +86,7 @@ void HeroRoster::enlist(KnightKind hero) {
 void HeroRoster::welcome(KnightKind hero) {
     enlist(hero);
     playEffect(sfx::kConfirm);
-    list.showTrial(hero, false);
+    list.showUnlockBubble(hero, false);
     lobby_.heroes->changeUpSpriteSetting();
 }
 

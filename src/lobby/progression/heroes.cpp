@@ -22,8 +22,8 @@ constexpr HelpLayout kHelpLayout{
 
 /// The click of a tag; null where the handler plays its own, or none.
 const char* soundOf(KnightTag tag) {
-    if (placeIn(tag, OpenHero, kKnightKinds) || placeIn(tag, HideTrial, kKnightKinds)) return sfx::kConfirm;
-    if (placeIn(tag, ShowTrial, kKnightKinds)) return sfx::kClose;
+    if (placeIn(tag, OpenHero, kKnightKinds) || placeIn(tag, HideUnlockBubble, kKnightKinds)) return sfx::kConfirm;
+    if (placeIn(tag, ShowUnlockBubble, kKnightKinds)) return sfx::kClose;
     switch (tag) {
         case PreviousHero:
         case NextHero:
@@ -65,8 +65,8 @@ bool Heroes::onListTag(KnightTag tag) {
             case UnlockWithSouls: roster.offerSoulUnlock(hero); break;
             case UnlockByTrial: roster.unlockByTrial(hero); break;
             case Choose: roster.choose(hero); break;
-            case ShowTrial: roster.list.showTrial(hero, true); break;
-            case HideTrial: roster.list.showTrial(hero, false); break;
+            case ShowUnlockBubble: roster.list.showUnlockBubble(hero, true); break;
+            case HideUnlockBubble: roster.list.showUnlockBubble(hero, false); break;
             default: continue;
         }
         return true;

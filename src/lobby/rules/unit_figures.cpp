@@ -9,11 +9,9 @@ namespace {
 
 using enum UnitKind;
 
-// The panels state these two apart from what the stats apply.
+// The panels state this one apart from what the stats apply.
 constexpr ServantId kUnderstatedServant = 152;
 constexpr UnitAbility kUnderstatedAbility{4.5, 0.15};
-constexpr ArtifactId kOverstatedArtifact = 92;
-constexpr UnitAbility kOverstatedAbility{9, 0.3};
 
 /// The first abilities whose per cent is not written with one decimal.
 constexpr struct {
@@ -71,7 +69,6 @@ UnitFigures unitFigures(UnitKind kind, const Unit& unit) {
 std::string abilityFigures(UnitKind kind, int id, int enhanceLevel) {
     auto gifts = giftsOf(kind, id);
     if (!gifts) return {};
-    if (kind == Artifact && id == kOverstatedArtifact) gifts->abilities = {kOverstatedAbility};
     const UnitAbility& first = gifts->abilities.front();
     std::string text =
         first.flat ? whole(first.at(enhanceLevel)) : percent(first.at(enhanceLevel), firstDecimals(kind, id));

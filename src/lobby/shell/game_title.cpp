@@ -1,5 +1,7 @@
 #include "lobby/shell/game_title.h"
 
+#include <fmt/printf.h>
+
 #include "app/ui/inventory_popup.h"
 #include "app/ui/touch_shield.h"
 #include "engine/core/log.h"
@@ -80,6 +82,20 @@ void GameTitle::InventorySet() {
     inventory->showCounts(inventoryCounts(profile));
 }
 
+namespace {
+
+/// Where a hero's maximum HP came from.
+void logHealth(const MemberStats& member, const MiracleBonusBlock& miracles) {
+    // Kept on one line, so that a search of the log finds it as it stands.
+    constexpr const char* format =
+        R"(knight_HPMax = %f, abilitySV_hpPlusP = %f , abilityAF_hpPlusP = %f , vMiracle_hpPlusP = %f, abilitySV_hpPlus = %f, abilityAF_hpPlus = %f)";
+    logLine("{}", fmt::sprintf(format, member.knight.knight_HPMax, member.servant.abilitySV_hpPlusP,
+                               member.artifacts.abilityAF_hpPlusP, miracles.vMiracle_hpPlusP,
+                               member.servant.abilitySV_hpPlus, member.artifacts.abilityAF_hpPlus));
+}
+
+}  // namespace
+
 void GameTitle::changeMainKnight() {
     party.reloadKnights(profile);
     const PartyStats stats = party.stats();
@@ -88,6 +104,7 @@ void GameTitle::changeMainKnight() {
         const PartyMember member = party.member(slot);
         home->lineUp.show(slot, member);
         profiles->show(slot, member, stats.members[slot]);
+        if (member.hasKnight()) logHealth(stats.members[slot], stats.miracles);
     }
     units->showPartyPortraits();
 }

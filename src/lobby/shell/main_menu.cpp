@@ -36,14 +36,12 @@ const char* soundOf(MenuTag tag) {
         case CloseQuests:
         case CloseBlessings:
         case CloseRankings:
-        case PutOffReview:
         case No:
         case CloseSpare:
         case CloseSound:
         case ClosePanel:
         case CloseOptions:
         case CloseGoddessInfo: return sfx::kClose;
-        case WriteReview:
         case Stay:
         case OpenConfirm:
         case Yes:
@@ -96,6 +94,7 @@ bool isCovered(const GameTitle& lobby, MenuTag tag) {
 
 void answerReview(GameTitle& lobby, bool writes) {
     if (!lobby.overlays->reviewPopup) return;
+    playEffect(writes ? sfx::kConfirm : sfx::kClose);
     lobby.overlays->reviewPopup->hide();
     lobby.profile.set(flag::kReview, writes ? kReviewWritten : lobby.profile.get(flag::kReview) + 1);
     if (writes) lobby.app.platform.device().openUrl(lobby.app.platform.settings().storePage);
@@ -151,7 +150,11 @@ bool leaveHome(GameTitle& lobby, MenuTag tag) {
         case OpenAdventure: lobby.world->openAdventure(); break;
         case OpenQuests: lobby.events->showQuests(true); break;
         case OpenOptions: lobby.options->open(); break;
-        case OpenProfile: lobby.profiles->turn(0); break;
+        case OpenProfile:
+            lobby.changeMainKnight();
+            lobby.heroes->changeUpSpriteSetting();
+            lobby.profiles->turn(0);
+            break;
         case FirstProfile:
         case SecondProfile:
         case ThirdProfile: lobby.profiles->open(placeOf(tag, FirstProfile)); break;
