@@ -1,6 +1,5 @@
 #include "lobby/panels/confirm_dialog.h"
 
-#include "app/ui/touch_shield.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/summon_commands.h"
 #include "lobby/panels/widgets.h"
@@ -17,8 +16,7 @@ void addAmount(Ui ui, Goods goods, float y) {
 
 }  // namespace
 
-ConfirmDialog::ConfirmDialog(Ui ui) : confirmLayer(ui.layer().hidden()), ui_(ui.in(confirmLayer)) {
-    ui_.add<TouchShield>();
+ConfirmDialog::ConfirmDialog(Ui ui) : confirmLayer(modalLayer(ui)), ui_(ui.in(confirmLayer)) {
     backdrop(ui_, 80);
     dialogFrame(ui_, 331);
     ui_.button("Common_SelectNo", {kMiddle - 158, 236}, {kMenu, MenuTag::No});

@@ -1,9 +1,9 @@
 #include "lobby/panels/coupon_popup.h"
 
 #include "app/ui/motions.h"
-#include "app/ui/widgets.h"
 #include "engine/scene/director.h"
 #include "lobby/panels/option_commands.h"
+#include "lobby/panels/widgets.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -29,7 +29,7 @@ void addKeys(Ui ui) {
 
 }  // namespace
 
-CouponPopup::CouponPopup(Ui ui) : couponPopup(ui.layer().hidden()) {
+CouponPopup::CouponPopup(Ui ui) : couponPopup(modalLayer(ui)) {
     director().pictures().loadSheet("MainCoupon.plist");
     ui = ui.in(couponPopup);
     backdrop(ui, 80, kPopupMiddle);

@@ -12,7 +12,9 @@ inline constexpr int kNotice = 12;
 inline constexpr int kInventory = 13;
 inline constexpr int kHelp = 17;
 inline constexpr int kDialog = 18;
-inline constexpr int kToast = 19;  ///< Also the loading screen, the summon result and the tutorial's overlays.
+/// Also the loading screen, the summon result, the tutorial's overlays and the confirm dialog: any popup may ask a
+/// question, which must then lie above it.
+inline constexpr int kToast = 19;
 inline constexpr int kPointer = 20;
 
 }  // namespace kestrune::lobby::depth

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "lobby/panels/map_widgets.h"
+#include "lobby/panels/widgets.h"
 #include "lobby/panels/world_commands.h"
 
 namespace kestrune::lobby {
@@ -52,7 +53,7 @@ void addTreasures(Ui ui, Dungeon dungeon) {
 
 }  // namespace
 
-DungeonPopup::DungeonPopup(Ui ui) : dungeonPopup(ui.layer().scaled(0).hidden()), ui_(ui.in(dungeonPopup)) {
+DungeonPopup::DungeonPopup(Ui ui) : dungeonPopup(modalLayer(ui).scaled(0)), ui_(ui.in(dungeonPopup)) {
     mapPopupFrame(ui_, 568, {kMap, MapTag::ClosePopup});
     dungeonPage = &ui_.layer();
     dungeonEnterButton = &ui_.button("Map_Enter", {kMiddle + 150, 60}, {kMap, MapTag::Enter});

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/ui/touch_shield.h"
 #include "engine/time/actions.h"
 #include "lobby/panels/widgets.h"
 
@@ -18,9 +17,8 @@ constexpr Vec2 placeOfMaterial(int place) {
 }  // namespace
 
 EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
-    : enhancePopup(ui.layer().hidden().scaled(0)), kind_(kind), ui_(ui.in(enhancePopup)) {
+    : enhancePopup(modalLayer(ui).scaled(0)), kind_(kind), ui_(ui.in(enhancePopup)) {
     const Dispatcher callback = traitsOf(kind).callback;
-    ui_.add<TouchShield>();
     addFrame(ui_);
     addStrip(ui_);
     materials_ = &ui_.layer();

@@ -4,9 +4,9 @@
 
 #include "app/sound/sounds.h"
 #include "app/ui/motions.h"
-#include "app/ui/widgets.h"
 #include "lobby/panels/hero_texts.h"
 #include "lobby/panels/knight_commands.h"
+#include "lobby/panels/widgets.h"
 #include "profile/stats/knight_perks.h"
 
 namespace kestrune::lobby {
@@ -22,8 +22,7 @@ constexpr int kBeforeLight = 12;
 
 }  // namespace
 
-HeroPromotion::HeroPromotion(Ui ui)
-    : heroPromoteLayer(ui.layer().hidden()), ui_(ui.in(heroPromoteLayer).z(kBehindLight)) {
+HeroPromotion::HeroPromotion(Ui ui) : heroPromoteLayer(modalLayer(ui)), ui_(ui.in(heroPromoteLayer).z(kBehindLight)) {
     backdrop(ui_, 100, kPopupMiddle);
     heroPromoteSkeleton = &ui_.z(kLight).skeleton("Common_Transcendence", {kMiddle, 320});
     const Ui front = ui_.z(kBeforeLight);

@@ -4,16 +4,16 @@
 
 #include "app/sound/sounds.h"
 #include "app/ui/motions.h"
-#include "app/ui/widgets.h"
 #include "lobby/panels/depth.h"
 #include "lobby/panels/menu_commands.h"
+#include "lobby/panels/widgets.h"
 
 namespace kestrune::lobby {
 namespace {
 
 /// A question with one answer and a close button; hidden at first.
 Layer& prompt(Ui ui, std::string_view question, float fontSize, std::string_view answer, MenuTag yes, MenuTag close) {
-    Layer& layer = ui.layer().hidden();
+    Layer& layer = modalLayer(ui);
     ui = ui.in(layer);
     backdrop(ui, 80);
     choiceFrame(ui);
@@ -26,7 +26,7 @@ Layer& prompt(Ui ui, std::string_view question, float fontSize, std::string_view
 }  // namespace
 
 Overlays::Overlays(Ui ui, bool asksForReview)
-    : confirm(ui),
+    : confirm(ui.z(depth::kToast)),
       rewards(ui),
       toast(ui.z(depth::kToast), kMiddle),
       mapOpenNotice(ui.z(depth::kNotice).layer().hidden()),

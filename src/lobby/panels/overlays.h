@@ -20,7 +20,7 @@ public:
     /// After `delay`, tells for two seconds that something has opened; gives the picture shown with it.
     Sprite& announce(std::string_view picture, std::string text, float delay, float pictureScale = 1);
 
-    ConfirmDialog confirm;
+    ConfirmDialog confirm;  ///< At the toast's depth, and under the toast, which is built after it.
     RewardPopup rewards;
     Toast toast;
     Layer* reviewPopup = nullptr;  ///< Null once the player has answered often enough.

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "app/ui/motions.h"
-#include "app/ui/widgets.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/unit_traits.h"
+#include "lobby/panels/widgets.h"
 #include "lobby/rules/party_figures.h"
 
 namespace kestrune::lobby {
@@ -25,7 +25,7 @@ Label& addFigures(Ui ui, float top) {
 
 }  // namespace
 
-ProfilePopup::ProfilePopup(Ui ui) : profilePopup(ui.layer().hidden()), texts_(ui.texts()) {
+ProfilePopup::ProfilePopup(Ui ui) : profilePopup(modalLayer(ui)), texts_(ui.texts()) {
     ui = ui.in(profilePopup);
     backdrop(ui, 80);
     profileHero = &ui.oneOf(frameNames("Main_Ch", 1, kKnightKinds), {749, 307}).scaled(2);

@@ -1,18 +1,16 @@
 #include "lobby/panels/result_layer.h"
 
-#include "app/ui/touch_shield.h"
-#include "app/ui/widgets.h"
 #include "engine/time/actions.h"
+#include "lobby/panels/widgets.h"
 
 namespace kestrune::lobby {
 
 ResultLayer::ResultLayer(Ui ui, float middle, Command close)
-    : middle(middle), layer_(ui.layer().hidden()), stage_(ui.in(layer_).z(10)), close_(close) {}
+    : middle(middle), layer_(modalLayer(ui)), stage_(ui.in(ui.in(layer_).layer()).z(10)), close_(close) {}
 
 Ui ResultLayer::open() {
     close();
     layer_.show();
-    stage_.add<TouchShield>();
     backdrop(stage_, 100, middle);
     stage_.image("Common_RiteSky.png", {middle, 320});
     return stage_;
@@ -20,7 +18,7 @@ Ui ResultLayer::open() {
 
 void ResultLayer::close() {
     layer_.stopActions();
-    layer_.removeChildren();
+    stage_.parent().removeChildren();
     layer_.hide();
 }
 

@@ -62,7 +62,7 @@ OneOf& addMileage(Ui ui, float x, const std::string& series, const Mileage& mile
 
 }  // namespace
 
-SummonPage::SummonPage(Ui ui) : summonPopup(ui.layer().hidden().scaled(0)), texts_(ui.texts()) {
+SummonPage::SummonPage(Ui ui) : summonPopup(modalLayer(ui).scaled(0)), texts_(ui.texts()) {
     ui = ui.in(summonPopup);
     backdrop(ui, 80);
     ui.image("Common_Summons_Servant_In.png", {kMiddle, 565});

@@ -10,7 +10,8 @@ namespace kestrune::lobby {
 /// The wide frame of the confirm dialog and the reward popup, centred at this height.
 void dialogFrame(Ui ui, float y);
 
-/// A popup's layer, hidden at first. While it shows, nothing beneath it can be touched.
+/// The layer of whatever lies over the screen or a part of it: a popup, a dialog, a panel that covers the screen.
+/// Hidden at first. While it shows it takes every touch that its own buttons leave, so nothing beneath can be pressed.
 Layer& modalLayer(Ui ui);
 
 /// The dimmed screen and the frame of a large popup around `middle`.

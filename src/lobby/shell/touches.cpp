@@ -3,13 +3,10 @@
 #include "engine/time/actions.h"
 #include "lobby/guide/guide.h"
 #include "lobby/panels/home_screen.h"
-#include "lobby/panels/popup_motions.h"
-#include "lobby/progression/forge.h"
 #include "lobby/progression/heroes.h"
 #include "lobby/progression/units.h"
 #include "lobby/rules/tap_lottery.h"
 #include "lobby/shell/game_title.h"
-#include "lobby/world/world.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -20,13 +17,6 @@ constexpr float kHopSeconds = 0.2f;
 
 bool isHit(const Node* figure, Vec2 point) {
     return figure && figure->screenBox().contains(point);
-}
-
-/// Whether a panel is open through which no figure can be tapped.
-bool areFiguresCovered(GameTitle& lobby) {
-    const DungeonMap& dungeons = lobby.world->dungeons;
-    return lobby.forge->isSummonResultShown() || (dungeons.map.worldMapLayer.isVisible() && !dungeons.openEntrance()) ||
-           lobby.forge->summoning.page.summonPopup.isOnScreen() || lobby.forge->enhancing(UnitKind::Servant).isOpen();
 }
 
 void tapWalker(GameTitle& lobby, Node& walker) {
@@ -63,8 +53,9 @@ void tapParty(GameTitle& lobby, Vec2 point) {
 
 }  // namespace
 
+// What covers the screen takes its own touches, so only those on the screens and the scenery come here.
 void GameTitle::onTouch(TouchPhase phase, const Touch& touch) {
-    if (phase != TouchPhase::Began || areFiguresCovered(*this)) return;
+    if (phase != TouchPhase::Began) return;
     if (isHit(lobbyHeroSkeleton, touch.at)) tapWalker(*this, *lobbyHeroSkeleton);
     if (screens[Screen::Home].isVisible()) tapParty(*this, touch.at);
 }
