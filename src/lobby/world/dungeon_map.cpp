@@ -8,7 +8,6 @@
 #include "lobby/shell/game_title.h"
 
 namespace kestrune::lobby {
-namespace {
 
 DungeonProgress progressIn(const ProfileStore& profile, Dungeon dungeon) {
     DungeonProgress progress;
@@ -17,6 +16,8 @@ DungeonProgress progressIn(const ProfileStore& profile, Dungeon dungeon) {
     }
     return progress;
 }
+
+namespace {
 
 using Unlock = DungeonMap::Unlock;
 
