@@ -12,8 +12,9 @@ namespace {
 constexpr Vec2 kTitle{447, 525};
 constexpr Vec2 kInfoBox{424.5f, 290};
 constexpr Vec2 kInfoClose{300, 230};
-/// The info box's close button stands on the title's line, so the title ends short of it.
-constexpr float kTitleWidth = kInfoBox.x + kInfoClose.x - 34 - kTitle.x;
+constexpr float kCloseHalfWidth = 30;
+/// The info box's close button stands on the title's line, so the title ends a little short of it.
+constexpr float kTitleWidth = kInfoBox.x + kInfoClose.x - kCloseHalfWidth - 4 - kTitle.x;
 
 }  // namespace
 
