@@ -34,6 +34,14 @@ TEST_F(QuestRules, OnlyQuestsOfOwnedServantsRun) {
     EXPECT_EQ(longestQuestTime(timers, board), 90);
 }
 
+TEST_F(QuestRules, FinishingAtOnceCostsGemsByTheServantsGrade) {
+    const QuestBoard board = questBoard(servants);
+    constexpr int kCosts[] = {100, 500, 1000, 3000};
+    for (int place = 0; place < kQuestCount; ++place) {
+        EXPECT_EQ(board[place].gi_questFinishCost, (Goods{Good::Gems, kCosts[place / 6]})) << place;
+    }
+}
+
 TEST_F(QuestRules, AHaulFollowsTheBestStar) {
     const QuestBoard board = questBoard(servants);
     SeededChance chance;

@@ -25,6 +25,7 @@ protected:
     Holdings holdings() {
         Holdings held;
         for (Good kind = Stars; kind <= soulsOf(KnightKind::Petrel); kind = kind + 1) {
+            if (kind >= SecondTicketB && kind <= SecondTicketSS) continue;  // the same stones again
             if (const int amount = lobby().treasury.balance(kind)) held[kind] = amount;
         }
         for (const auto& [units, first] :

@@ -50,5 +50,25 @@ TEST(Dungeons, OnlyAnUnbegunDifficultyBelowAnOpenOneCanBeSwept) {
     }
 }
 
+TEST(Dungeons, ADifficultyWonOnceStaysWonThroughTheDailyReset) {
+    struct Case {
+        DungeonProgress progress;
+        int difficulty;
+        bool won;
+    };
+    const Case cases[] = {
+        {{{11, 0, 0, 0}}, 1, true},   // cleared today, the next difficulty not opened yet
+        {{{1, 1, 0, 0}}, 1, true},    // after the reset
+        {{{10, 0, 0, 0}}, 1, false},  // one floor short
+        {{{1, 0, 0, 0}}, 1, false},  {{{1, 1, 1, 0}}, 2, true},
+        {{{1, 1, 1, 11}}, 4, true},  // the last difficulty opens nothing
+        {{{1, 1, 1, 1}}, 4, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.progress.hasWon(c.difficulty), c.won)
+            << c.progress.floors[0] << c.progress.floors[1] << c.progress.floors[2] << c.progress.floors[3];
+    }
+}
+
 }  // namespace
 }  // namespace kestrune::lobby

@@ -22,8 +22,8 @@ struct TermsSource {
 TermsSource termsSource(LanguageId language, const Settings& settings) {
     switch (language) {
         case LanguageId::Korean: return {settings.termsKorean, "terms_kr.txt"};
-        case LanguageId::English: return {settings.termsEnglish, "terms_en.txt"};
-        default: return {};
+        // The terms are written in Korean and English only; every other language reads the English ones.
+        default: return {settings.termsEnglish, "terms_en.txt"};
     }
 }
 

@@ -12,15 +12,33 @@ void addLettering(Ui ui, const char* english, const char* korean, Vec2 at) {
     if (language == LanguageId::Korean) ui.image(korean, at);
 }
 
+/// Where a floor's word and number stand.
+struct FloorLayout {
+    Vec2 word;
+    Vec2 number;
+    Vec2 numberAnchor;
+};
+
+/// "FLOOR 3". Korean puts the number first, "3층", as its floor label does; its picture leaves room for it.
+constexpr FloorLayout kWordFirst{{kMiddle - 100, 335}, {kMiddle + 70, 335}, anchor::kLeft};
+constexpr FloorLayout kNumberFirst{{kMiddle - 115, 335}, {kMiddle - 95, 335}, anchor::kRight};
+
+const FloorLayout& floorLayout(const Ui& ui) {
+    return ui.texts().languageId() == LanguageId::Korean ? kNumberFirst : kWordFirst;
+}
+
 }  // namespace
 
 Banners::Banners(Ui scene)
     : gameOverLayer(scene.layer().scaled(0)),
       stageBannerLayer(scene.layer().scaled(0)),
-      stageBannerLabel(
-          scene.in(stageBannerLayer).label(84, {kMiddle + 70, 335}).anchored(anchor::kLeft).italic().outlined(2)) {
+      stageBannerLabel(scene.in(stageBannerLayer)
+                           .label(84, floorLayout(scene).number)
+                           .anchored(floorLayout(scene).numberAnchor)
+                           .italic()
+                           .outlined(2)) {
     addLettering(scene.in(gameOverLayer), "Play_Gameover.png", "Play_Gameover_kr.png", {kMiddle, 320});
-    addLettering(scene.in(stageBannerLayer), "Play_Stage.png", "Play_Stage_kr.png", {kMiddle - 100, 335});
+    addLettering(scene.in(stageBannerLayer), "Play_Stage.png", "Play_Stage_kr.png", floorLayout(scene).word);
 }
 
 void Banners::showFloor(int number) {

@@ -9,6 +9,10 @@
 namespace kestrune::lobby {
 namespace {
 
+std::string nameKey(Dungeon dungeon) {
+    return numbered("MapButton", 33 + dungeon.entrance());
+}
+
 void addFloor(Ui ui, Vec2 at, DungeonProgress progress, int difficulty) {
     if (progress.isCleared(difficulty)) {
         ui.literal("CLEAR", 16, at).tinted(kRed);
@@ -62,12 +66,19 @@ DungeonPopup::DungeonPopup(Ui ui) : dungeonPopup(modalLayer(ui).scaled(0)), ui_(
     ui_.in(*dungeonSweepButton).label("MapButton25", 30, {124, 43});
     dungeonEnterCostLabel = &ui_.label(18, {kMiddle + 155, 85}).anchored(anchor::kLeft);
     dungeonSweepCostLabel = &ui_.label(18, {kMiddle - 145, 85}).anchored(anchor::kLeft);
+    ui_.button("Map_Info", {kMiddle - 278, 569}, {kMap, MapTag::ShowInfo});
+
+    dungeonInfoLayer = &ui_.layer().hidden();
+    const Ui info = ui_.in(*dungeonInfoLayer);
+    info.button({.normal = "Common_blankblack06.png"}, {kMiddle, 320}, {kMap, MapTag::ClosePopup}).scaled(2.5f);
+    infoTitle_ = &info.label(20, {kMiddle, 474}).tinted(kYellow);
+    dungeonInfoLabel = &info.label(16, {kMiddle, 270}).boxed({554, 325}).tinted(kGreen);
 }
 
 void DungeonPopup::show(Dungeon dungeon, DungeonProgress progress, int chosenDifficulty) {
     dungeonPage->removeChildren();
     const Ui ui = ui_.in(*dungeonPage);
-    ui.label(numbered("MapButton", 33 + dungeon.entrance()), 12, {kMiddle, 568}).aligned(Align::Centre);
+    ui.label(nameKey(dungeon), 12, {kMiddle, 568}).aligned(Align::Centre);
     ui.image(fmt::format("Map_SlotBattle{:02}.png", dungeon.kind()), {kMiddle, 461});
     if (dungeon.isWeekly()) ui.label(dungeon.noticeKey(1), 16, {kMiddle, 426}).tinted(kYellow);
     for (int difficulty = 1; difficulty <= kDifficultyCount; ++difficulty) {
@@ -79,6 +90,14 @@ void DungeonPopup::show(Dungeon dungeon, DungeonProgress progress, int chosenDif
     dungeonSweepButton->setEnabled(progress.canSweep(chosenDifficulty));
     dungeonEnterCostLabel->setText(numbered("x ", dungeon.entryPrice().amount));
     dungeonSweepCostLabel->setText(numbered("x ", dungeon.sweepPrice(chosenDifficulty).amount));
+}
+
+void DungeonPopup::showInfo(Dungeon dungeon) {
+    const TextTable& texts = ui_.texts();
+    infoTitle_->setText(texts[nameKey(dungeon)]);
+    const std::string rules = texts.format("MapInfo7", kDungeonCooldownSeconds / 60);
+    dungeonInfoLabel->setText(texts[numbered("MapInfo", dungeon.entrance() + 1)] + "\n\n" + rules);
+    dungeonInfoLayer->show();
 }
 
 }  // namespace kestrune::lobby

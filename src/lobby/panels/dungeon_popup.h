@@ -11,6 +11,10 @@ public:
     explicit DungeonPopup(Ui ui);
 
     void show(Dungeon dungeon, DungeonProgress progress, int chosenDifficulty);
+    /// What the dungeon holds, and how all dungeons are played. A press on the box hides it again.
+    void showInfo(Dungeon dungeon);
+    void hideInfo() { dungeonInfoLayer->hide(); }
+    bool isInfoShown() const { return dungeonInfoLayer->isVisible(); }
 
     Layer& dungeonPopup;
 
@@ -21,6 +25,9 @@ private:
     Button* dungeonSweepButton;
     Label* dungeonEnterCostLabel;
     Label* dungeonSweepCostLabel;
+    Layer* dungeonInfoLayer;
+    Label* dungeonInfoLabel;
+    Label* infoTitle_;
 };
 
 }  // namespace kestrune::lobby

@@ -37,8 +37,9 @@ enum class AchvTag {
 };
 
 enum class QuestTag {
-    Start = 1,    ///< Plus the quest 0..23.
-    Claim = 101,  ///< Plus the quest 0..23.
+    Start = 1,      ///< Plus the quest 0..23.
+    Claim = 101,    ///< Plus the quest 0..23.
+    Finish = 3000,  ///< Plus the quest 0..23. Offered by no button.
 };
 
 }  // namespace kestrune::lobby

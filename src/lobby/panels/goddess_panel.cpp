@@ -7,6 +7,16 @@
 #include "lobby/panels/menu_commands.h"
 
 namespace kestrune::lobby {
+namespace {
+
+constexpr Vec2 kTitle{447, 525};
+constexpr Vec2 kInfoBox{424.5f, 290};
+constexpr Vec2 kInfoClose{300, 230};
+constexpr float kCloseHalfWidth = 30;
+/// The info box's close button stands on the title's line, so the title ends a little short of it.
+constexpr float kTitleWidth = kInfoBox.x + kInfoClose.x - kCloseHalfWidth - 4 - kTitle.x;
+
+}  // namespace
 
 GoddessPanel::GoddessPanel(Ui ui, int level, float expPercent)
     : goddessPanel(ui.layer().hidden()), rows(addBlessingRows(ui.in(goddessPanel), BlessingList::G, level)) {
@@ -16,7 +26,7 @@ GoddessPanel::GoddessPanel(Ui ui, int level, float expPercent)
     ui.z(4).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
     ui.z(4).image("Main_GoddessShrine.png", {kExpBar.x, 308});
     ui.z(6).skeleton("CH_000b", {kPopupMiddle, 150}, 0.19f).playing("ST").scaled({-1, 1});
-    ui.label("knightInfo22", 20, {447, 525}).anchored(anchor::kBottomLeft).fitted(280);
+    ui.label("knightInfo22", 20, kTitle).anchored(anchor::kBottomLeft).fitted(kTitleWidth);
     ui.literal(numbered("Lv. ", level), 20, {490, 485}).anchored({1, 0});
     ui.literal("/ 200", 14, {495, 485}).anchored(anchor::kBottomLeft).tinted(kYellow);
     ui.image("Main_GoddessExpBar.png", kExpBar);
@@ -33,13 +43,13 @@ void GoddessPanel::setShown(bool shown) {
 
 void GoddessPanel::addInfoBox(Ui ui) {
     constexpr float kLineHeight = 24;
-    goddessInfoBox = &ui.add<Group>().at({424.5f, 290}).hidden();
+    goddessInfoBox = &ui.add<Group>().at(kInfoBox).hidden();
     ui = ui.in(*goddessInfoBox);
     ui.image("Common_blankblack02.png", {0, 0}).anchored(anchor::kBottomLeft);
     ui.image("Common_blankblack02.png", {151, 0}).anchored(anchor::kBottomLeft).flipped();
     ui.label("Homeinfo1", 15, {76, 120}).aligned(Align::Right).spaced(kLineHeight);
     goddessInfoLabel = &ui.label(15, {226, 120}).spaced(kLineHeight).tinted(kGreen);
-    closeButton(ui, {300, 230}, {kMenu, MenuTag::CloseGoddessInfo});
+    closeButton(ui, kInfoClose, {kMenu, MenuTag::CloseGoddessInfo});
 }
 
 }  // namespace kestrune::lobby

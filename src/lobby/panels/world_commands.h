@@ -26,6 +26,7 @@ inline constexpr Dispatcher kMap{"MapCallback"};
 enum class MapTag {
     FirstDungeon = 11,  ///< Five of them.
     WeeklyDungeon = 21,
+    ShowInfo = 110,
     FirstDifficulty = 200,  ///< Four for each of the five dungeons.
     FirstWeeklyDifficulty = 300,
     Close = 444,

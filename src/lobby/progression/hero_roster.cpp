@@ -7,6 +7,7 @@
 #include "lobby/rules/hero_unlocks.h"
 #include "lobby/rules/unlock_levels.h"
 #include "lobby/shell/game_title.h"
+#include "lobby/world/dungeon_map.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -75,7 +76,8 @@ bool HeroRoster::hasJoined(KnightKind hero) const {
 }
 
 bool HeroRoster::hasPassed(const HeroTrial& trial) const {
-    return lobby_.profile.LoadData(trial.progress, trial.index) >= trial.needed;
+    if (trial.dungeon) return progressIn(lobby_.profile, *trial.dungeon).hasWon(trial.needed);
+    return lobby_.profile.LoadData(key::kProgress) >= trial.needed;
 }
 
 void HeroRoster::enlist(KnightKind hero) {

@@ -53,6 +53,9 @@ struct DungeonProgress {
     constexpr bool canSweep(int difficulty) const {
         return canEnter(difficulty) && floor(difficulty) <= 1 && !isLocked(difficulty + 1);
     }
+    /// Cleared today, or on any day before: the daily reset puts the floors back to 1 but keeps the next difficulty
+    /// open. The last difficulty opens nothing, so it counts only on the day it is cleared.
+    constexpr bool hasWon(int difficulty) const { return isCleared(difficulty) || !isLocked(difficulty + 1); }
 };
 
 }  // namespace kestrune::lobby

@@ -22,6 +22,11 @@ void addFamilies(GoodTable& table) {
         table[ticket(kind)] = {key::kTicket, kind, fmt::format("Common_SummonStone{}.png", grade)};
         ++kind;
     }
+    // The second codes of the summon stones count the same stones as the first.
+    for (Good code = Good::SecondTicketB; const TicketKind kind : {2, 1, 5, 4, 3}) {
+        table[code] = table.at(ticket(kind));
+        code = code + 1;
+    }
     for (const MaterialId first : {1, 21, 41, 61}) {
         for (MaterialId id = first; id < first + kMaterialsInBand; ++id) {
             table[material(id)] = {key::kMaterial, id, fmt::format("material_{}.png", 100 + id)};

@@ -26,6 +26,11 @@ enum class Good {
     ServantItemB = 30,  ///< Enchant items take a slot of their inventory.
     ServantItemA = 31,
     ServantItemS = 32,
+    SecondTicketB = 33,  ///< A second set of codes for the summon stones B, A, BB, AA and SS, in this order.
+    SecondTicketA = 34,
+    SecondTicketBB = 35,
+    SecondTicketAA = 36,
+    SecondTicketSS = 37,
     ArtifactItemB = 38,
     ArtifactItemA = 39,
     ArtifactItemS = 40,
@@ -60,7 +65,8 @@ constexpr Good soulsOf(KnightKind hero) {
 }
 
 constexpr bool isTicket(Good kind) {
-    return kind >= Good::TicketS && kind <= Good::TicketBB;
+    return (kind >= Good::TicketS && kind <= Good::TicketBB) ||
+           (kind >= Good::SecondTicketB && kind <= Good::SecondTicketSS);
 }
 constexpr bool isServantItem(Good kind) {
     return kind >= Good::ServantItemB && kind <= Good::ServantItemS;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "lobby/rules/dungeons.h"
 #include "lobby/rules/goods.h"
 #include "profile/stage_mode.h"
 
@@ -12,19 +14,18 @@ constexpr Goods soulUnlockPrice(KnightKind hero) {
     return {soulsOf(hero), 10};
 }
 
-/// The other way to win a hero: to come so far in a dungeon or the adventure, and then to pay.
+/// The other way to win a hero: to win a dungeon at a difficulty, or to come so far in the adventure, and then to pay.
 struct HeroTrial {
     KnightKind hero;
-    key::Name progress;
-    int index;
-    int needed;
+    std::optional<Dungeon> dungeon;  ///< None for the adventure.
+    int needed;                      ///< The difficulty to win in the dungeon, or the adventure's progress.
     Goods price;
 };
 
 inline constexpr std::array<HeroTrial, 3> kHeroTrials{{
-    {KnightKind::Shrike, key::kDungeon2, 1, kDungeonCleared, {Good::Honor, 1'000'000}},
-    {KnightKind::Robin, key::kDungeon3, 2, kDungeonCleared, {Good::TicketB, 100}},
-    {KnightKind::Petrel, key::kProgress, 0, progressOf(3, 101), {Good::Topaz, 1000}},
+    {KnightKind::Shrike, Dungeon{.row = 1}, 1, {Good::Honor, 1'000'000}},
+    {KnightKind::Robin, Dungeon{.row = 2}, 2, {Good::TicketB, 100}},
+    {KnightKind::Petrel, std::nullopt, progressOf(3, 101), {Good::Topaz, 1000}},
 }};
 
 /// Null for the two heroes who join unasked.

@@ -29,6 +29,7 @@ enum class Message {
     UnlockConditionNotMet = 31,
     ServantLocked = 33,
     ArtifactLocked = 34,
+    AskFinishQuest = 36,
     LevelAtCap = 38,
     AskGoddessBlessing = 39,
     AskUnlockHero = 40,

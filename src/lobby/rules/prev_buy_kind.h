@@ -7,6 +7,7 @@ enum class PrevBuyKind {
     Refill = 1,
     DungeonCooldown = 2,  ///< Plus the dungeon 0..5.
     UnlockBlessingsV = 10,
+    FinishQuest = 11,
     Summon = 21,  ///< Plus the row of the summon page 0..5.
     EvolveServant = 28,
     EvolveArtifact = 38,

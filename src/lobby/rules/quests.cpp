@@ -24,6 +24,8 @@ constexpr QuestRow QuestServantTable[kQuestCount] = {
 constexpr int kShortestPeriod = 3 * kSecondsPerHour;
 constexpr int kMaterialsInGroup = 5;
 constexpr std::array<MaterialId, 8> kFirstMaterials{1, 6, 21, 26, 41, 46, 61, 66};
+/// Gems, by grade.
+constexpr std::array kFinishCosts{100, 500, 1000, 3000};
 
 /// The most stars among the servants of this kind; nothing when there is none.
 std::optional<int> bestStar(const UnitInventory& servants, ServantId id) {
@@ -55,7 +57,8 @@ QuestBoard questBoard(const UnitInventory& servants) {
                         .materialGroup = 2 * grade + place % 2,
                         .gi_questItemCount = 3 * (level + 1),
                         .gi_questReward = {bonus.kind, bonus.amount * (level + 1)},
-                        .keys = 1 << grade};
+                        .keys = 1 << grade,
+                        .gi_questFinishCost = {Gems, kFinishCosts[grade]}};
         ++place;
     }
     return board;

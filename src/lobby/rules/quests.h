@@ -26,6 +26,7 @@ struct Quest {
     int gi_questItemCount;
     Goods gi_questReward;  ///< The bonus.
     int keys;
+    Goods gi_questFinishCost;  ///< Ends a running quest at once.
 };
 
 using QuestBoard = std::array<Quest, kQuestCount>;

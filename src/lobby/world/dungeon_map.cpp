@@ -8,7 +8,6 @@
 #include "lobby/shell/game_title.h"
 
 namespace kestrune::lobby {
-namespace {
 
 DungeonProgress progressIn(const ProfileStore& profile, Dungeon dungeon) {
     DungeonProgress progress;
@@ -17,6 +16,8 @@ DungeonProgress progressIn(const ProfileStore& profile, Dungeon dungeon) {
     }
     return progress;
 }
+
+namespace {
 
 using Unlock = DungeonMap::Unlock;
 
@@ -66,12 +67,19 @@ void DungeonMap::handle(MapTag tag) {
         lobby_.returnHome();
     } else if (tag == MapTag::ClosePopup) {
         playEffect(sfx::kClose);
+        if (popup.isInfoShown()) {
+            playEffect(sfx::kConfirm);
+            return popup.hideInfo();
+        }
         LayerInOutCallback(popup.dungeonPopup, Popup::Out);
         entrance_.reset();
     } else if (!entrance_) {
         for (int entrance = 0; entrance < kDungeonEntrances; ++entrance) {
             if (tag == entranceTag(entrance)) visit(entrance);
         }
+    } else if (tag == MapTag::ShowInfo) {
+        playEffect(sfx::kOpen);
+        popup.showInfo(dungeon());
     } else if (tag == MapTag::Enter) {
         enter();
     } else if (tag == MapTag::Sweep) {

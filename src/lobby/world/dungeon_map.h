@@ -6,9 +6,16 @@
 #include "lobby/panels/world_commands.h"
 #include "lobby/panels/world_map.h"
 
+namespace kestrune {
+class ProfileStore;
+}
+
 namespace kestrune::lobby {
 
 class GameTitle;
+
+/// A dungeon's day as the profile holds it.
+DungeonProgress progressIn(const ProfileStore& profile, Dungeon dungeon);
 
 /// The world map's dungeons: their keys, cool-downs, sweeps and difficulties.
 class DungeonMap {

@@ -17,7 +17,9 @@ Quests::Quests(GameTitle& lobby) : lobby_(lobby), panel_(lobby.ui(depth::kScreen
 void Quests::QuestCallback(QuestTag tag) {
     // A quest begun before the catch-up would be credited with all the time away.
     if (!isCounting() || lobby_.guide->isStoryShown()) return;
-    if (tag >= QuestTag::Claim) {
+    if (tag >= QuestTag::Finish) {
+        offerToFinish(placeOf(tag, QuestTag::Finish));
+    } else if (tag >= QuestTag::Claim) {
         claim(placeOf(tag, QuestTag::Claim));
     } else if (tag >= QuestTag::Start) {
         start(placeOf(tag, QuestTag::Start));
@@ -86,6 +88,18 @@ void Quests::claim(int place) {
     lobby_.count(Deed::QuestCompleted);
     lobby_.count(DailyMission::QuestsCollected);
     lobby_.InventorySet();
+}
+
+/// The quest may end by itself while the question is open; then nothing is paid.
+void Quests::offerToFinish(int place) {
+    if (place >= kQuestCount || !board()[place].open || loadTimers()[place] <= kQuestTimeUp) return;
+    const Goods price = board()[place].gi_questFinishCost;
+    const auto finish = [this, place, price] {
+        if (loadTimers()[place] > kQuestTimeUp && lobby_.treasury.spend({price})) setTimer(place, kQuestFinished);
+    };
+    lobby_.offers.BuyOpen(
+        Message::AskFinishQuest,
+        {.gi_prevBuy = PrevBuyKind::FinishQuest, .price = price, .action = finish, .actionPays = true});
 }
 
 void Quests::setTimer(int place, int timer) {

@@ -33,6 +33,7 @@ private:
     bool isAt(int place, int timer) const;
     void start(int place);
     void claim(int place);
+    void offerToFinish(int place);
     void setTimer(int place, int timer);
     void show(const QuestTimers& gi_questTime);
 

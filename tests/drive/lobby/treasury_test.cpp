@@ -39,6 +39,30 @@ TEST_F(LobbyTreasury, CreditsRewardsWhereTheyBelongAndListsThem) {
     EXPECT_EQ(drawn, 2);
 }
 
+TEST_F(LobbyTreasury, CountsTheSecondCodesOfTheSummonStonesAsTheStonesThemselves) {
+    const struct {
+        Good code;
+        TicketKind stone;
+        const char* icon;
+    } cases[] = {
+        {Good::SecondTicketB, 2, "Common_SummonStoneB.png"},   {Good::SecondTicketA, 1, "Common_SummonStoneA.png"},
+        {Good::SecondTicketBB, 5, "Common_SummonStoneBB.png"}, {Good::SecondTicketAA, 4, "Common_SummonStoneAA.png"},
+        {Good::SecondTicketSS, 3, "Common_SummonStoneSS.png"},
+    };
+    RewardList rewards;
+    for (int amount = 1; const auto& c : cases) {
+        EXPECT_EQ(infoOf(c.code).icon, c.icon);
+        EXPECT_TRUE(isTicket(c.code));
+        rewards.push_back({c.code, amount++});
+    }
+    EXPECT_TRUE(lobby().treasury.grant(rewards));
+    EXPECT_TRUE(passes(R"(wait 0.3
+        expect text "x5"
+        shot shots/lobby/second_stone_codes.png
+        expect complete)"));
+    for (int amount = 1; const auto& c : cases) EXPECT_EQ(lobby().treasury.balance(ticket(c.stone)), amount++);
+}
+
 TEST_F(LobbyTreasury, GivesAndTakesAllOrNothing) {
     for (int slot = 1; slot < kInventorySlots; ++slot) lobby().party.servants.put(slot, {.id = 1, .level = 1});
     EXPECT_FALSE(lobby().treasury.grant({{Good::Gems, 10}, {Good::ServantItemB, 1}, {Good::ServantItemS, 1}}));
