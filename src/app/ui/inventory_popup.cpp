@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/ui/colors.h"
+#include "app/ui/touch_shield.h"
 #include "engine/core/numbers.h"
 #include "profile/amounts.h"
 #include "profile/inventory_items.h"
@@ -12,8 +13,11 @@ namespace {
 
 constexpr int kColumns = 15;
 constexpr std::array<Vec2, 2> kTabPlaces{{{449, 557}, {687, 557}}};
-constexpr Vec2 kStripIcon{56, 241};
 constexpr float kWidestCount = 68;
+/// The dimmed band behind the tabs and the grid, from just under the top bar, and the strip below it.
+constexpr Rect kBand{0, 284, kWidth, 310};
+constexpr Rect kStrip{0, 198, kWidth, 86};
+constexpr Vec2 kStripIcon{56, kStrip.centre().y};
 
 float iconScale(const InventoryItem& item) {
     return item.isSoul() ? 0.45f : 1;
@@ -24,7 +28,8 @@ float iconScale(const InventoryItem& item) {
 InventoryPopup::InventoryPopup(Ui scene, const InventoryStyle& style)
     : inventoryLayer(scene.layer().hidden()), texts_(scene.texts()) {
     const Ui ui = scene.in(inventoryLayer);
-    ui.image("Common_BgBlack90.png", {0, 439}).anchored(anchor::kLeft).scaled({kWidth + 50, 310});
+    ui.image("Common_BgBlack90.png", {0, kBand.centre().y}).anchored(anchor::kLeft).scaled({kWidth + 50, kBand.height});
+    ui.add<TouchShield>(kBand);
     tabs_.add(ui, "Common_MenuButton", kTabPlaces[0], {style.menu, InventoryTag::ItemsTab});
     tabs_.add(ui, "Common_MenuButton", kTabPlaces[1], {style.menu, InventoryTag::MaterialsTab});
     for (std::size_t tab = 0; tab < kTabPlaces.size(); ++tab) ui.label(style.tabKeys[tab], 16, kTabPlaces[tab]);
@@ -48,7 +53,8 @@ void InventoryPopup::buildStrip(Ui popup) {
 
     inventoryInfoLayer = &popup.layer();
     const Ui ui = popup.in(*inventoryInfoLayer);
-    ui.image("Common_InvenInfo.png", {kMiddle, 241}).scaled({kWidth + 50, 1});
+    ui.image("Common_InvenInfo.png", {kMiddle, kStrip.centre().y}).scaled({kWidth + 50, 1});
+    ui.add<TouchShield>(kStrip);
     ui.image("Main_ItemSlot.png", kStripIcon);
     inventoryIcon = &ui.oneOf(std::move(icons), kStripIcon);
     inventoryNameLabel = &ui.label(14, {111, 269}).anchored(anchor::kTopLeft).outlined(0).tinted(kYellow);

@@ -192,6 +192,8 @@ bool Player::actInLobby() {
         wait(0.5);
         return false;
     }
+    // A popup that comes up over the help, as the review prompt does, takes the touches until it is closed.
+    if (closePopups()) return true;
     if (showsHelp(game_)) {
         note("reads the help");
         tap({8, 8});
@@ -203,7 +205,6 @@ bool Player::actInLobby() {
         wait(1);
         return true;
     }
-    if (closePopups()) return true;
     while (!errands_.empty()) {
         const Errand errand = errands_.front();
         errands_.erase(errands_.begin());
