@@ -16,7 +16,10 @@ play_summon="include $common/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n
 # Five gems for an adamant.
 start_buy="include $common/lobby_profile.drive\nprofile DB_CASH 0 10000000\n"
 play_buy="include $common/to_lobby.drive\nbutton menuCallback 400\nwait 0.3\n"
-play_buy+=$(repeat 200 'button ShopCallback 4009\nbutton menuCallback 1002\nwait 0.1\n')
+# Each purchase lists its goods in a popup, which takes the touches until it is closed and has shrunk away.
+buy='until 2 button ShopCallback 4009\nbutton ShopCallback 4009\nbutton menuCallback 1002\n'
+buy+='until 2 button menuCallback 4447\nbutton menuCallback 4447\n'
+play_buy+=$(repeat 200 "$buy")
 # The summons after a save upload it again, so the restore brings back a game of the same sum.
 start_restore="$start_summon""flag Guest 1\n"
 options='back\nwait 0.5\nbutton menuCallback 600\nwait 0.5\n'
