@@ -20,6 +20,11 @@ enum class Tick { CloseAtCap };
 /// Events count the step to this enhance level.
 constexpr int kCountedEnhanceLevel = 30;
 
+/// The ceiling that the enhancement's log line names beside the experience fed; the step itself climbs by `UpExpMax`.
+constexpr int loggedExpCeiling(int enhanceLevel) {
+    return enhanceLevel * 10 + 100;
+}
+
 }  // namespace
 
 Enhancing::Enhancing(GameTitle& lobby, UnitScreen& screen)
@@ -129,7 +134,7 @@ void Enhancing::enhance() {
     }
     if (screen_.traits.kind == UnitKind::Servant) {
         logLine("{}", fmt::sprintf("DB_ServantUpExp = %d + sumExp = %d, MAXExp = %d", before.enhanceExp, feed.sumExp,
-                                   before.enhanceLevel * 10 + 100));
+                                   loggedExpCeiling(before.enhanceLevel)));
     }
     const Unit after = enhanced(before, feed.sumExp);
     const int levels = after.enhanceLevel - before.enhanceLevel;

@@ -33,6 +33,14 @@ void logStoneShortage(const Treasury& treasury, Fusion fusion, Goods goods) {
                                goods.amount));
 }
 
+/// An artifact's star is priced in adamant and attribute stones, in this order, on top of its base unit.
+void logStarPrice(const std::vector<Goods>& price, ArtifactId base) {
+    const int adamant = price.at(0).amount;
+    const int stones = price.at(1).amount;
+    logLine("{}", fmt::sprintf("sumAttributesStone = %d, sumAdamant = %d", stones, adamant));
+    logLine("DB_Artifact[gi_artifactChose2[2]] = {}", base);
+}
+
 }  // namespace
 
 Fusing::Fusing(GameTitle& lobby, UnitScreen& screen)
@@ -118,11 +126,8 @@ bool Fusing::allows(Fusion fusion) {
         return false;
     }
     const std::vector<Goods> price = priceOf(fusion);
-    if (fusion == Fusion::Transcend && kind_ == UnitKind::Artifact) {
-        const auto [adamant, stones] = std::array{price[0].amount, price[1].amount};
-        logLine("{}", fmt::sprintf("sumAttributesStone = %d, sumAdamant = %d", stones, adamant));
-        logLine("DB_Artifact[gi_artifactChose2[2]] = {}", screen_.inventory[picks.base].id);
-    }
+    if (fusion == Fusion::Transcend && kind_ == UnitKind::Artifact)
+        logStarPrice(price, screen_.inventory[picks.base].id);
     return std::ranges::all_of(price, [&](Goods goods) {
         logStoneShortage(lobby_.treasury, fusion, goods);
         return lobby_.treasury.require(goods, shortageOf(fusion, goods.kind));
