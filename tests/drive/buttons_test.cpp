@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
 #include "app/app_scene.h"
-#include "app/ui/touch_shield.h"
 #include "engine/nodes/scroll_view.h"
+#include "engine/scene/cover.h"
 #include "played_game.h"
 
 namespace kestrune::drive {
@@ -65,7 +65,7 @@ TEST_F(DrivenButtons, OnlyAButtonThatWouldGetTheTouchServes) {
     EXPECT_TRUE(passes("button Pick 1"));
     EXPECT_THAT(stall().picked, ElementsAre(1));
 
-    stall().add<TouchShield>(1);
+    stall().add<Cover>(1);
     EXPECT_TRUE(passes("expect not button Pick 1\nsend Pick 9"));
     EXPECT_THAT(stall().picked, ElementsAre(1, 9));
 }

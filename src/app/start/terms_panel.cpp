@@ -1,8 +1,8 @@
 #include "app/start/terms_panel.h"
 
 #include "app/start/start_commands.h"
-#include "app/ui/touch_shield.h"
 #include "app/ui/widgets.h"
+#include "engine/scene/cover.h"
 
 namespace kestrune {
 namespace {
@@ -34,9 +34,11 @@ TermsPanel::TermsPanel(Ui scene) : agreementLayer(scene.layer()) {
 }
 
 void TermsPanel::buildViewer(Ui scene) {
-    termsWebView = &scene.add<Group>().at(kScreenCentre - kViewer.centre()).hidden();
+    termsWebView = &scene.add<Cover>()
+                        .onBack({kAgreement, AgreementTag::CloseTerms})
+                        .at(kScreenCentre - kViewer.centre())
+                        .hidden();
     const Ui ui = scene.in(*termsWebView);
-    ui.add<TouchShield>();
     ui.image("System_Document.png", kViewer.centre());
     documentView = &ui.scrollView(Axis::Vertical, kPage, {});
     documentLabel = &ui.in(documentView->content()).label(18, {}).boxed({kPage.width, 0}).spaced(27);

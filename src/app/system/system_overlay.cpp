@@ -2,8 +2,8 @@
 
 #include "app/app_scene.h"
 #include "app/system/system_cards.h"
-#include "app/ui/touch_shield.h"
 #include "app/ui/widgets.h"
+#include "engine/scene/cover.h"
 #include "platform/platform.h"
 
 namespace kestrune {
@@ -37,7 +37,7 @@ void SystemOverlay::open(const Card& card) {
     // Cards are rare, and the language may have changed since the last.
     const TextTable texts = TransiationString(app_);
     const Ui ui(*this, 0, texts);
-    ui.add<TouchShield>();
+    ui.add<Cover>().onBack(kSystemClose);
     backdrop(ui, 80);
     card(ui);
 }

@@ -19,8 +19,6 @@ public:
     /// Follows the video player and brings up the next card. Called once a frame.
     void update();
 
-    void onKeyReleased(Key) override { close(); }
-
 private:
     using Card = std::function<void(Ui)>;
 

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/ui/colors.h"
-#include "app/ui/touch_shield.h"
 #include "engine/core/numbers.h"
+#include "engine/scene/cover.h"
 #include "profile/amounts.h"
 #include "profile/inventory_items.h"
 
@@ -26,10 +26,9 @@ float iconScale(const InventoryItem& item) {
 }  // namespace
 
 InventoryPopup::InventoryPopup(Ui scene, const InventoryStyle& style)
-    : inventoryLayer(scene.layer().hidden()), texts_(scene.texts()) {
+    : inventoryLayer(scene.add<Cover>().covering({kBand}).onBack(Cover::Back::PassOn).hidden()), texts_(scene.texts()) {
     const Ui ui = scene.in(inventoryLayer);
     ui.image("Common_BgBlack90.png", {0, kBand.centre().y}).anchored(anchor::kLeft).scaled({kWidth + 50, kBand.height});
-    ui.add<TouchShield>(kBand);
     tabs_.add(ui, "Common_MenuButton", kTabPlaces[0], {style.menu, InventoryTag::ItemsTab});
     tabs_.add(ui, "Common_MenuButton", kTabPlaces[1], {style.menu, InventoryTag::MaterialsTab});
     for (std::size_t tab = 0; tab < kTabPlaces.size(); ++tab) ui.label(style.tabKeys[tab], 16, kTabPlaces[tab]);
@@ -51,10 +50,9 @@ void InventoryPopup::buildStrip(Ui popup) {
     std::vector<std::string> icons;
     for (const InventoryItem& item : inventoryItems()) icons.push_back(item.icon);
 
-    inventoryInfoLayer = &popup.layer();
+    inventoryInfoLayer = &popup.add<Cover>().covering({kStrip}).onBack(Cover::Back::PassOn);
     const Ui ui = popup.in(*inventoryInfoLayer);
     ui.image("Common_InvenInfo.png", {kMiddle, kStrip.centre().y}).scaled({kWidth + 50, 1});
-    ui.add<TouchShield>(kStrip);
     ui.image("Main_ItemSlot.png", kStripIcon);
     inventoryIcon = &ui.oneOf(std::move(icons), kStripIcon);
     inventoryNameLabel = &ui.label(14, {111, 269}).anchored(anchor::kTopLeft).outlined(0).tinted(kYellow);

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/scene/cover.h"
+
 namespace kestrune {
 namespace {
 
@@ -86,8 +88,13 @@ void Director::deliver(const Input& input) {
 }
 
 void Director::releaseBackKey() {
-    const auto& front = overlay_ && overlay_->touchTarget(kScreenCentre) ? overlay_ : scene_;
-    if (front) front->onKeyReleased(kBackKey);
+    for (Scene* root : {overlay_.get(), scene_.get()}) {
+        if (!root) continue;
+        for (const Cover* cover : shownCovers(*root)) {
+            if (cover->takeBackKey(*root)) return;
+        }
+    }
+    if (scene_) scene_->onKeyReleased(kBackKey);
 }
 
 }  // namespace kestrune

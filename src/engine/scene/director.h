@@ -29,7 +29,7 @@ public:
     bool isLeavingScene() const { return nextScene_ != nullptr; }
     /// Null before the first step.
     Scene* scene() const { return scene_.get(); }
-    /// A scene that stays above all the others, for what the system shows. While it claims touches it has the back key.
+    /// A scene that stays above all the others, for what the system shows. Its covers lie above the scene's.
     void setOverlay(std::shared_ptr<Scene> overlay);
     /// The overlay and the scene, front to back.
     std::vector<Node*> roots() const;

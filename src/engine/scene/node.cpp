@@ -57,6 +57,29 @@ void Node::setZ(int z) {
     z_ = z;
 }
 
+void Node::setScale(Vec2 scale) {
+    const bool wasShown = isShown();
+    scale_ = scale;
+    if (!wasShown && isShown()) onShow();
+}
+
+void Node::setVisible(bool visible) {
+    const bool wasShown = isShown();
+    visible_ = visible;
+    if (!wasShown && isShown()) onShow();
+}
+
+void Node::raiseAbove(const std::function<bool(const Node&)>& peer) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    auto last = self;
+    for (auto sibling = std::next(self); sibling != siblings.end() && (*sibling)->z_ == z_; ++sibling) {
+        if (peer(**sibling)) last = sibling;
+    }
+    std::rotate(self, std::next(self), std::next(last));
+}
+
 void Node::forEachShown(const std::function<void(Node&)>& visit) {
     if (!isShown()) return;
     visit(*this);

@@ -62,9 +62,9 @@ public:
     Vec2 position() const { return position_; }
     void setPosition(Vec2 position) { position_ = position; }
     Vec2 scale() const { return scale_; }
-    void setScale(float scale) { scale_ = {scale, scale}; }
+    void setScale(float scale) { setScale(Vec2{scale, scale}); }
     /// A negative scale mirrors the children too.
-    void setScale(Vec2 scale) { scale_ = scale; }
+    void setScale(Vec2 scale);
     float rotation() const { return rotation_; }
     void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
@@ -81,11 +81,11 @@ public:
     // Look.
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     /// Whether neither this node nor any above it is hidden or scaled to 0.
     bool isOnScreen() const { return isShown() && (!parent_ || parent_->isOnScreen()); }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
     int opacity() const { return paint_.opacity; }
     void setOpacity(int opacity);
     /// The opacity after the parents that cascade have had their say.
@@ -146,6 +146,10 @@ protected:
     void clipChildren() { clipsChildren_ = true; }
     /// Has `claimsTouch` asked even while the node or a parent is hidden.
     void listenWhileHidden();
+    /// Called when the node itself comes back into view: made visible, or scaled up from 0.
+    virtual void onShow() {}
+    /// Draws this node after every sibling of its z that `peer` picks, so that it lies above them.
+    void raiseAbove(const std::function<bool(const Node&)>& peer);
 
 private:
     friend class Director;

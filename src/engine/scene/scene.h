@@ -18,7 +18,7 @@ public:
     /// Tells a handler bound with `bindHold` about each phase of a touch on its button.
     void dispatchHold(const Command& command, TouchPhase phase);
 
-    /// Of the keys only the back key comes here; the others press buttons.
+    /// Of the keys only the back key comes here, when no cover has taken it; the others press buttons.
     virtual void onKeyReleased(Key) {}
 
 protected:

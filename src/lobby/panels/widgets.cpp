@@ -1,6 +1,6 @@
 #include "lobby/panels/widgets.h"
 
-#include "app/ui/touch_shield.h"
+#include "engine/scene/cover.h"
 #include "profile/amounts.h"
 
 namespace kestrune::lobby {
@@ -13,10 +13,8 @@ void dialogFrame(Ui ui, float y) {
     ui.image("Common_SelectBg.png", {kMiddle + 302, y}).flipped();
 }
 
-Layer& modalLayer(Ui ui) {
-    Layer& layer = ui.layer().hidden();
-    ui.in(layer).z(0).add<TouchShield>();
-    return layer;
+Cover& modalLayer(Ui ui) {
+    return ui.add<Cover>().onBack(Cover::Back::PassOn).hidden();
 }
 
 void tallFrame(Ui ui, float middle, float halfWidth) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/widgets.h"
+#include "engine/scene/cover.h"
 #include "lobby/rules/goods.h"
 
 namespace kestrune::lobby {
@@ -12,7 +13,7 @@ void dialogFrame(Ui ui, float y);
 
 /// The layer of whatever lies over the screen or a part of it: a popup, a dialog, a panel that covers the screen.
 /// Hidden at first. While it shows it takes every touch that its own buttons leave, so nothing beneath can be pressed.
-Layer& modalLayer(Ui ui);
+Cover& modalLayer(Ui ui);
 
 /// The dimmed screen and the frame of a large popup around `middle`.
 void tallFrame(Ui ui, float middle, float halfWidth);

@@ -3,8 +3,8 @@
 #include <fmt/printf.h>
 
 #include "app/ui/inventory_popup.h"
-#include "app/ui/touch_shield.h"
 #include "engine/core/log.h"
+#include "engine/scene/cover.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
 #include "lobby/guide/guide.h"
@@ -39,7 +39,7 @@ GameTitle::GameTitle(const AppContext& context)
     wallet.onChange([this](Balance balance, const std::string& text) { showBalance(balance, text); });
     // Above the overlays that are built while it shows.
     loadingScreen_ = &addLoadingScreen(ui(depth::kPointer), app.chance);
-    loadingShield_ = &ui(depth::kPointer).add<TouchShield>();
+    loadingShield_ = &ui(depth::kPointer).add<Cover>();
     run(act::after(0.1f, [this] { loadImages(); }));
 }
 

@@ -1,0 +1,63 @@
+#include "engine/scene/cover.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+
+namespace kestrune {
+
+Cover& Cover::covering(std::vector<Rect> parts) {
+    area_ = Area::Parts;
+    parts_ = std::move(parts);
+    return *this;
+}
+
+Cover& Cover::coveringItsBox(Size size) {
+    area_ = Area::Box;
+    setSize(size);
+    return *this;
+}
+
+Cover& Cover::onBack(Command command) {
+    backCommand_ = command;
+    return *this;
+}
+
+Cover& Cover::onBack(Back back) {
+    backCommand_.reset();
+    back_ = back;
+    return *this;
+}
+
+bool Cover::takeBackKey(Scene& scene) const {
+    if (backCommand_) {
+        scene.dispatch(*backCommand_);
+        return true;
+    }
+    return back_ == Back::Keep;
+}
+
+bool Cover::claimsTouch(Vec2 point) const {
+    switch (area_) {
+        case Area::Screen: return true;
+        case Area::Parts:
+            return std::ranges::any_of(parts_, [point](const Rect& part) { return part.contains(point); });
+        case Area::Box: return covers(point);
+    }
+    return true;
+}
+
+void Cover::onShow() {
+    raiseAbove([](const Node& sibling) { return dynamic_cast<const Cover*>(&sibling) != nullptr; });
+}
+
+std::vector<const Cover*> shownCovers(Node& root) {
+    std::vector<const Cover*> covers;
+    root.forEachShown([&](Node& node) {
+        if (const auto* cover = dynamic_cast<const Cover*>(&node)) covers.push_back(cover);
+    });
+    std::ranges::reverse(covers);
+    return covers;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/command.h"
+#include "engine/scene/node.h"
+
+namespace kestrune {
+
+class Scene;
+
+/// What covers the screen, or a part of it, owns that part: the touches inside it that its own nodes leave end here,
+/// and the back key comes to the uppermost cover that is shown before it comes to anything beneath. A cover shown
+/// later lies above the covers of its depth shown before it. Only what a cover lets through reaches further down.
+class Cover : public Chained<Cover, Layer> {
+public:
+    /// What the back key does while this cover is the uppermost that is shown.
+    enum class Back {
+        Keep,    ///< nothing: it stops here
+        PassOn,  ///< it goes on to what lies beneath, as if this cover were not there
+    };
+
+    /// Covers the whole screen and keeps the back key.
+    Cover() = default;
+
+    /// Takes only the touches inside these parts of the screen, in screen points; none at all when there are none.
+    Cover& covering(std::vector<Rect> parts);
+    /// Takes the touches inside its own box, placed and scaled as it is: for a cover that moves with what it covers.
+    Cover& coveringItsBox(Size size);
+    /// The back key sends this command to the scene that holds the cover.
+    Cover& onBack(Command command);
+    Cover& onBack(Back back);
+
+    /// Runs the back key on `scene`; false when it passes the key on.
+    bool takeBackKey(Scene& scene) const;
+
+    bool claimsTouch(Vec2 point) const override;
+
+protected:
+    void onShow() override;
+
+private:
+    enum class Area { Screen, Parts, Box };
+
+    Area area_ = Area::Screen;
+    std::vector<Rect> parts_;
+    std::optional<Command> backCommand_;
+    Back back_ = Back::Keep;
+};
+
+/// The covers under `root` that are shown, the uppermost first.
+std::vector<const Cover*> shownCovers(Node& root);
+
+}  // namespace kestrune

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/cover.h"
+#include "support/stage_fixture.h"
+
+namespace kestrune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Dispatcher kClick = RecordingScene::kClick;
+constexpr Vec2 kBeneath{200, 200};
+constexpr Vec2 kAside{900, 500};
+
+class Covers : public StageFixture {
+protected:
+    void back() {
+        stage.post(KeyInput{kBackKey, true});
+        stage.post(KeyInput{kBackKey, false});
+        stage.step();
+    }
+    /// A button at each of the two points, under whatever is added later.
+    void buttonsBeneath() {
+        addButton(*scene, kBeneath, {kClick, 1});
+        addButton(*scene, kAside, {kClick, 2});
+    }
+};
+
+TEST_F(Covers, ACoverTakesTheTouchesInsideWhatItCoversThatItsOwnButtonsLeave) {
+    buttonsBeneath();
+    Cover& cover = scene->add<Cover>(1);
+    addButton(cover, {600, 300}, {kClick, 3});
+    for (const Vec2 at : {kBeneath, kAside, Vec2{600, 300}}) tap(at);
+    EXPECT_THAT(scene->clicks, ElementsAre(3));
+
+    cover.covering({Rect{0, 100, 400, 200}});
+    for (const Vec2 at : {kBeneath, kAside}) tap(at);
+    EXPECT_THAT(scene->clicks, ElementsAre(3, 2)) << "only the band is covered";
+
+    cover.covering({});
+    tap(kBeneath);
+    EXPECT_THAT(scene->clicks, ElementsAre(3, 2, 1));
+}
+
+TEST_F(Covers, ACoverOfItsBoxMovesWithIt) {
+    buttonsBeneath();
+    Cover& bubble = scene->add<Cover>(1).coveringItsBox({100, 100}).at({150, 150});
+    tap(kBeneath);
+    bubble.setPosition({850, 450});
+    tap(kBeneath);
+    tap(kAside);
+    EXPECT_THAT(scene->clicks, ElementsAre(1));
+}
+
+TEST_F(Covers, TheBackKeyGoesToTheUppermostCoverFirst) {
+    Cover& lower = scene->add<Cover>(1).onBack({kClick, 10});
+    Cover& upper = scene->add<Cover>(2).onBack({kClick, 20});
+    back();
+    upper.onBack(Cover::Back::PassOn);
+    back();
+    lower.onBack(Cover::Back::Keep);
+    back();
+    EXPECT_THAT(scene->clicks, ElementsAre(20, 10));
+    EXPECT_EQ(scene->backKeys, 0);
+
+    lower.onBack(Cover::Back::PassOn);
+    back();
+    upper.scaled(0);
+    lower.hide();
+    back();
+    EXPECT_EQ(scene->backKeys, 2) << "the scene has the key when every cover passes it on or none shows";
+}
+
+TEST_F(Covers, ACoverShownLaterLiesAboveTheCoversOfItsDepth) {
+    Cover& first = scene->add<Cover>(1).onBack({kClick, 10}).hidden();
+    addButton(first, kBeneath, {kClick, 1});
+    Cover& second = scene->add<Cover>(1).onBack({kClick, 20});
+    addButton(second, kAside, {kClick, 2});
+    const Node& notice = scene->add<Group>(1);
+    Cover& above = scene->add<Cover>(2).covering({}).onBack(Cover::Back::PassOn);
+
+    first.show();
+    back();
+    tap(kAside);
+    tap(kBeneath);
+    EXPECT_THAT(scene->clicks, ElementsAre(10, 1)) << "the first, opened last, covers the second";
+    EXPECT_EQ(&notice, scene->children()[2].get()) << "what is not a cover keeps its place";
+    EXPECT_EQ(&above, scene->children()[3].get()) << "and no cover rises above another depth";
+
+    second.setScale(0);
+    second.setScale(1);
+    back();
+    EXPECT_THAT(scene->clicks, ElementsAre(10, 1, 20));
+}
+
+TEST_F(Covers, TheKeysThatPressButtonsAreCoveredToo) {
+    addButton(*scene, kBeneath, {kClick, 1}).keyed('j');
+    scene->add<Cover>(1);
+    stage.post(KeyInput{'j', true});
+    stage.post(KeyInput{'j', false});
+    steps(1);
+    EXPECT_THAT(scene->clicks, IsEmpty());
+}
+
+}  // namespace
+}  // namespace kestrune
