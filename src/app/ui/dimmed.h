@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/scene/cover.h"
 
 namespace kestrune {
 
-/// Darkens the screen except for its holes, and lets touches through only there. The tutorials point with it.
-class Dimmed final : public Chained<Dimmed> {
+/// Darkens the screen except for its holes, and lets touches through only there; it keeps the back key. The tutorials
+/// point with it.
+class Dimmed final : public Chained<Dimmed, Cover> {
 public:
     /// Above every popup, and below the pointing hand.
     static constexpr int kZ = 19;

@@ -14,9 +14,11 @@ namespace {
 constexpr int kColumns = 15;
 constexpr std::array<Vec2, 2> kTabPlaces{{{449, 557}, {687, 557}}};
 constexpr float kWidestCount = 68;
-/// The dimmed band behind the tabs and the grid, from just under the top bar, and the strip below it.
+/// The dimmed band behind the tabs and the grid, from just under the top bar, and the strip below it. The strip ends
+/// above the battle's column of skill buttons, which stay whole and in play while the bag is open.
 constexpr Rect kBand{0, 284, kWidth, 310};
-constexpr Rect kStrip{0, 198, kWidth, 86};
+constexpr Rect kStrip{0, 220, kWidth, 80};
+constexpr float kStripPictureHeight = 86;
 constexpr Vec2 kStripIcon{56, kStrip.centre().y};
 
 float iconScale(const InventoryItem& item) {
@@ -52,11 +54,12 @@ void InventoryPopup::buildStrip(Ui popup) {
 
     inventoryInfoLayer = &popup.add<Cover>().covering({kStrip}).onBack(Cover::Back::PassOn);
     const Ui ui = popup.in(*inventoryInfoLayer);
-    ui.image("Common_InvenInfo.png", {kMiddle, kStrip.centre().y}).scaled({kWidth + 50, 1});
+    ui.image("Common_InvenInfo.png", {kMiddle, kStrip.centre().y})
+        .scaled({kWidth + 50, kStrip.height / kStripPictureHeight});
     ui.image("Main_ItemSlot.png", kStripIcon);
     inventoryIcon = &ui.oneOf(std::move(icons), kStripIcon);
-    inventoryNameLabel = &ui.label(14, {111, 269}).anchored(anchor::kTopLeft).outlined(0).tinted(kYellow);
-    inventoryInfoLabel = &ui.label(14, {111, 244}).anchored(anchor::kTopLeft).outlined(0);
+    inventoryNameLabel = &ui.label(14, {111, kStrip.top() - 14}).anchored(anchor::kTopLeft).outlined(0).tinted(kYellow);
+    inventoryInfoLabel = &ui.label(14, {111, kStrip.top() - 38}).anchored(anchor::kTopLeft).outlined(0);
 }
 
 void InventoryPopup::buildGrids(Ui popup, bool smallSouls) {

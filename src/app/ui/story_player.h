@@ -5,6 +5,8 @@
 namespace kestrune {
 
 inline constexpr Dispatcher kStorySkip{"StorySkip"};
+/// A touch on the story where it has no button, which turns its page.
+inline constexpr Dispatcher kStoryPage{"StoryPage"};
 
 /// Where the story stands, by the number of its next line; kept in the flag "STORY".
 namespace story {

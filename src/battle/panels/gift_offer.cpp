@@ -4,6 +4,7 @@
 #include "app/ui/widgets.h"
 #include "battle/scene/commands.h"
 #include "battle/scene/depth.h"
+#include "engine/scene/cover.h"
 #include "engine/time/actions.h"
 
 namespace kestrune::battle {
@@ -18,7 +19,9 @@ void buildBox(Ui ui) {
 }  // namespace
 
 GiftOffer::GiftOffer(Ui scene, Node& hudLayer)
-    : texts_(scene.texts()), box_(hudLayer.add<Group>(depth::kHud).hidden()), goddessBuffLayer(scene.layer().hidden()) {
+    : texts_(scene.texts()),
+      box_(hudLayer.add<Group>(depth::kHud).hidden()),  // The back key pauses, and the pause opens over the offer.
+      goddessBuffLayer(scene.add<Cover>().onBack(Cover::Back::PassOn).hidden()) {
     buildBox(scene.in(box_));
 
     const Ui ui = scene.in(goddessBuffLayer);

@@ -5,6 +5,7 @@
 #include "app/ui/widgets.h"
 #include "battle/panels/floor_hud.h"
 #include "battle/rules/stars.h"
+#include "engine/scene/cover.h"
 #include "engine/time/actions.h"
 
 namespace kestrune::battle {
@@ -49,12 +50,15 @@ RunSummary::RunSummary(Ui ui, float currencyMiddle) : ui_(ui) {
     items_ = &ui.add<Group>();
 }
 
-Button& RunSummary::addNextButton(MenuTag tag) {
-    Button& button = ui_.button("Play_NextStage", {kMiddle + 261, 442}, {kMenuCallback2, tag});
+void RunSummary::addNextButton(MenuTag tag) {
+    nextButton_ = &ui_.button("Play_NextStage", {kMiddle + 261, 442}, {kMenuCallback2, tag});
     nextLabel = &ui_.label("playInfo91", 14, {kMiddle + 271, 428}).tinted(kYellow);
     ui_.image("Common_Act.png", {kMiddle + 254, 512});
     ui_.literal("x " + std::to_string(kBattleActionPoints), 16, {kMiddle + 280, 510}).tinted(kGreen);
-    return button;
+}
+
+void RunSummary::disableNext() {
+    if (nextButton_) nextButton_->setEnabled(false);
 }
 
 void RunSummary::showLoot(const LootTally& loot) {
@@ -74,7 +78,7 @@ void RunSummary::showLoot(const LootTally& loot) {
 }
 
 PausePopup::PausePopup(Ui scene, bool offersNext)
-    : pauseLayer(scene.layer().hidden()),
+    : pauseLayer(scene.add<Cover>().onBack({kMenuCallback2, MenuTag::Resume}).hidden()),
       summary_(scene.in(pauseLayer), kPopupMiddle),
       pauseStageLabel(scene.in(pauseLayer).label(28, {kMiddle, 314}).tinted(kYellow)),
       pauseMapLabel(scene.in(pauseLayer).label(14, {kMiddle, 285}).tinted(kOrange)) {
@@ -89,9 +93,12 @@ void PausePopup::open(std::string floorTitle, const LootTally& loot) {
 }
 
 ResultPopup::ResultPopup(Ui scene, bool offersNext)
-    : resultLayer(scene.layer().hidden()), ui_(scene.in(resultLayer)), summary_(ui_, kMiddle) {
+    // The back key on the result pauses, as it does in play, and the pause opens over the result.
+    : resultLayer(scene.add<Cover>().onBack(Cover::Back::PassOn).hidden()),
+      ui_(scene.in(resultLayer)),
+      summary_(ui_, kMiddle) {
     summary_.leaveButton->run(pulse(0.9f, 1, 0.3f));
-    if (offersNext) resultNextButton = &summary_.addNextButton(MenuTag::NextFromResult);
+    if (offersNext) summary_.addNextButton(MenuTag::NextFromResult);
     ui_.label("playInfo24", 50, {kMiddle, 305});
 }
 
@@ -111,10 +118,6 @@ void ResultPopup::showStars(int stars) {
 void ResultPopup::showClearTime(int seconds) {
     ui_.literal(clockText(seconds), 30, {kMiddle, 569}).tinted(kOrange);
     ui_.label("playInfo25", 18, {kMiddle, 600}).tinted(kOrange);
-}
-
-void ResultPopup::disableNext() {
-    if (resultNextButton) resultNextButton->setEnabled(false);
 }
 
 }  // namespace kestrune::battle

@@ -17,12 +17,15 @@ public:
     Button* leaveButton;
     Label* nextLabel = nullptr;
 
-    Button& addNextButton(MenuTag tag);
+    void addNextButton(MenuTag tag);
+    /// Past the last block of a difficulty there is no next battle to play.
+    void disableNext();
     /// Items beyond the slots are not shown.
     void showLoot(const LootTally& loot);
 
 private:
     Ui ui_;
+    Button* nextButton_ = nullptr;
     std::array<Label*, 5> currencyLabels_{};
     Group* items_;
 };
@@ -35,6 +38,7 @@ public:
     void open(std::string floorTitle, const LootTally& loot);
     bool isOpen() const { return pauseLayer.isVisible(); }
     void close() { pauseLayer.hide(); }
+    void disableNext() { summary_.disableNext(); }
 
 private:
     Layer& pauseLayer;
@@ -51,14 +55,13 @@ public:
     void open(const LootTally& loot, bool goesOn);
     void showStars(int stars);
     void showClearTime(int seconds);
-    void disableNext();
+    void disableNext() { summary_.disableNext(); }
     void close() { resultLayer.hide(); }
 
 private:
     Layer& resultLayer;
     Ui ui_;
     RunSummary summary_;
-    Button* resultNextButton = nullptr;
 };
 
 }  // namespace kestrune::battle

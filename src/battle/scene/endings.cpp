@@ -49,7 +49,10 @@ void GameScene2::ResultStart() {
     playJingle("BGM008.mp3");
     resultPopup.open(loot.gi_runItem, stage.mode.isProgress() && flow.runComplete);
     const int lastPlayed = flow.runComplete ? stage.floor - 1 : stage.floor;
-    if (stage.mode.isProgress() && lastPlayed > kFloorsPerDifficulty - kFloorsPerBlock) resultPopup.disableNext();
+    if (stage.mode.isProgress() && lastPlayed > kFloorsPerDifficulty - kFloorsPerBlock) {
+        resultPopup.disableNext();
+        pausePopup.disableNext();
+    }
     if (stage.mode.isChosen()) resultPopup.showClearTime(flow.gi_clearTime);
     if (stage.mode.isAdventure() && flow.runComplete) awardStars(*this);
 }
@@ -58,7 +61,8 @@ void GameScene2::GameOverStart() {
     if (isEnding()) return;
     beginEnding(*this, Ending::Defeat);
     banners.showGameOver();
-    backdrop(ui(depth::kTopBar), 70);
+    // Nothing under the veil can be pressed now, and the back key waits for the way home.
+    backdrop(ui(depth::kTopBar).in(ui(depth::kTopBar).add<Cover>()), 70);
     openPortal(depth::kTopBar);
     run(act::after(4, [this] { FailEnd(); }));
 }

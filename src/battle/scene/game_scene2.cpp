@@ -46,6 +46,7 @@ GameScene2::GameScene2(const AppContext& context) : AppScene("GameScene2", conte
     bind<MenuTag>(kMenuCallback2, [this](MenuTag tag) { menuCallback2(tag); });
     bind(kInventoryInfo, [this](int slot) { InventoryInfo(slot); });
     bind(kStorySkip, [this] { StorySkip(); });
+    bind(kStoryPage, [this] { onTouchesBegan(); });
     bindParty();
 
     resumeCombo();

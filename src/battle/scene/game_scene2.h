@@ -38,6 +38,7 @@
 #include "battle/scene/depth.h"
 #include "battle/scene/flow_state.h"
 #include "battle/scene/hand_over.h"
+#include "engine/scene/cover.h"
 #include "platform/video/video_listener.h"
 #include "profile/account.h"
 #include "profile/mission_counters.h"
@@ -114,7 +115,9 @@ public:
     GiftOffer giftOffer{ui(depth::kPopups), stageInfoLayer};
     Toast toast{ui(depth::kPopups)};
     InventoryPopup inventory{ui(depth::kInventory), {kMenuCallback, {"playInfo20", "playInfo21"}, /*smallSouls=*/true}};
-    StoryPlayer storyPlayer{ui(depth::kStory).in(ui(depth::kStory).layer().hidden()), kAboveTheParty};
+    /// It takes every touch, over the bag too, and the back key does nothing while it is told.
+    StoryPlayer storyPlayer{ui(depth::kStory).in(ui(depth::kStory).add<Cover>().onPress(kStoryPage).hidden()),
+                            kAboveTheParty};
     LessonOverlay lessonOverlay{ui(depth::kPointer)};
 
     // The start: scene/game_scene2.cpp
@@ -188,8 +191,8 @@ public:
     void StoryStart();
     void StorySkip();
     void stopForStory();
-    bool claimsTouch(Vec2) const override { return true; }
-    void onTouch(TouchPhase phase, const Touch& touch) override;
+    /// A touch on the story: the next line, once this one is told.
+    void onTouchesBegan();
     /// Ends the lesson on show, and brings on this one after its delay.
     void awaitLesson(TutorialStep step);
     void StartTutorial();

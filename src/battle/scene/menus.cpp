@@ -89,10 +89,9 @@ void GameScene2::menuCallback2(MenuTag tag) {
     logLine("menuCallback2 = {}", static_cast<int>(tag));
 }
 
+// The pause takes the back key itself while it shows, and resumes.
 void GameScene2::onKeyReleased(Key key) {
-    if (key != kBackKey) return;
-    if (pausePopup.isOpen()) return askForResume(*this);
-    askForPause(*this);
+    if (key == kBackKey) askForPause(*this);
 }
 
 void GameScene2::GamePause() {
@@ -108,7 +107,8 @@ void GameScene2::GamePause() {
 void GameScene2::GameResume() {
     if (!pausePopup.isOpen()) return;
     pausePopup.close();
-    director().resume();
+    // An offer opened before the pause holds the game until it is answered.
+    if (!giftOffer.isOpen()) director().resume();
     std::ranges::for_each(kFightMusic, resumeMusic);
     flow.gi_PlayState = PlayState::Playing;
 }

@@ -34,8 +34,8 @@ void GameScene2::StoryStart() {
     storyPlayer.StoryStart();
 }
 
-void GameScene2::onTouch(TouchPhase phase, const Touch&) {
-    if (phase != TouchPhase::Began || !storyPlayer.isWaiting()) return;
+void GameScene2::onTouchesBegan() {
+    if (!storyPlayer.isWaiting()) return;
     if (storyPlayer.gi_Story == story::kFirstBattleEnd) return endFirstPart(*this, kHintY);
     if (storyPlayer.gi_Story == story::kAfterLevelTwoEnd) return endStory(*this);
     StoryStart();

@@ -29,6 +29,11 @@ Cover& Cover::onBack(Back back) {
     return *this;
 }
 
+Cover& Cover::onPress(Command command) {
+    pressCommand_ = command;
+    return *this;
+}
+
 bool Cover::takeBackKey(Scene& scene) const {
     if (backCommand_) {
         scene.dispatch(*backCommand_);
@@ -45,6 +50,13 @@ bool Cover::claimsTouch(Vec2 point) const {
         case Area::Box: return covers(point);
     }
     return true;
+}
+
+void Cover::onTouch(TouchPhase phase, const Touch&) {
+    if (phase != TouchPhase::Began || !pressCommand_) return;
+    Node* root = this;
+    while (root->parent()) root = root->parent();
+    if (auto* scene = dynamic_cast<Scene*>(root)) scene->dispatch(*pressCommand_);
 }
 
 void Cover::onShow() {

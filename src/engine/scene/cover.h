@@ -31,11 +31,14 @@ public:
     /// The back key sends this command to the scene that holds the cover.
     Cover& onBack(Command command);
     Cover& onBack(Back back);
+    /// A touch that begins on the cover itself, outside its buttons, sends this command to the scene that holds it.
+    Cover& onPress(Command command);
 
     /// Runs the back key on `scene`; false when it passes the key on.
     bool takeBackKey(Scene& scene) const;
 
     bool claimsTouch(Vec2 point) const override;
+    void onTouch(TouchPhase phase, const Touch& touch) override;
 
 protected:
     void onShow() override;
@@ -46,6 +49,7 @@ private:
     Area area_ = Area::Screen;
     std::vector<Rect> parts_;
     std::optional<Command> backCommand_;
+    std::optional<Command> pressCommand_;
     Back back_ = Back::Keep;
 };
 

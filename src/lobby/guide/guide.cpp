@@ -23,10 +23,12 @@ constexpr Goods kRewardTicket{Good::TicketB, 1};
 /// A hole may be empty for this many seconds on end, while its panel opens.
 constexpr int kPatienceSeconds = 3;
 
-/// The story's layer with the goddess on it. No touch gets past it to the panels below.
+/// The story's layer with the goddess on it. No touch gets past it to the panels below, and the back key skips it.
 Ui storyStage(Ui ui, std::function<void()> touched) {
     ui = ui.in(ui.layer().hidden());
-    ui.add<Dimmed>()._onDimmedTouchCallback = [touched = std::move(touched)](Dimmed&, Vec2) { touched(); };
+    Dimmed& stage = ui.add<Dimmed>();
+    stage.onBack(kStorySkip);
+    stage._onDimmedTouchCallback = [touched = std::move(touched)](Dimmed&, Vec2) { touched(); };
     storyGoddess(ui);
     return ui;
 }
