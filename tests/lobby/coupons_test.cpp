@@ -26,10 +26,11 @@ protected:
         game.wait(0.3);
     }
 
-    void answerLookUp(int status, std::string body) {
+    void answer(std::string_view file, int status, std::string body) {
         for (std::size_t at = 0; (at = body.find('"', at)) != std::string::npos; at += 2) body.insert(at, "\\");
-        EXPECT_TRUE(passes(fmt::format("reply getCouponTandRix.php {} \"{}\"", status, body)));
+        EXPECT_TRUE(passes(fmt::format("reply {} {} \"{}\"", file, status, body)));
     }
+    void answerLookUp(int status, std::string body) { answer("getCouponTandRix.php", status, std::move(body)); }
 };
 
 TEST_F(CouponsTest, EachFamilyPaysOnce) {
@@ -100,6 +101,8 @@ TEST_F(CouponsTest, ABadLookUpPaysNothing) {
         {200, R"({"COUPON":"D8DAWN01","USEOK":1})", "key PopUpText47"},
     };
     game.profile().SaveData(key::kCouponUsed, 1, 4);
+    // The server counts each use that these answers report, so that what follows is up to the lookup alone.
+    list("DADAWN01 0\nRPDAWN01 0\nD8DAWN01 1\n");
     for (const auto& [status, body, condition] : cases) {
         answerLookUp(status, body);
         redeem("RPDAWN01");
@@ -117,21 +120,39 @@ TEST_F(CouponsTest, ASecondSendWaitsForTheFirst) {
         for (const char key : code) game.scene()->dispatch({kOptionCallback, kCouponKeys.find(key) + 1});
         game.scene()->dispatch({kOptionCallback, CouponTag::Send});
     }
-    EXPECT_TRUE(passes("wait 1\nexpect profile DB_CASH 0 == 300\nexpect not request D8DAWN01"));
+    // The second code is gone all the same, as after every send.
+    EXPECT_TRUE(
+        passes("wait 1\nexpect profile DB_CASH 0 == 300\nexpect not request D8DAWN01\nexpect not text D8DAWN01"));
 }
 
-TEST_F(CouponsTest, PaysOnlyOnceTheServerHasTakenTheReport) {
+TEST_F(CouponsTest, PaysOnlyOnceTheServerHasConfirmedTheUse) {
     list("DADAWN01 1\n");
-    // No answer at all, an error, and an answer that is not the plain one.
-    for (const int status : {0, 500, 404, 204}) {
-        SCOPED_TRACE(status);
-        ASSERT_TRUE(passes(fmt::format("reply editCouponTandRix.php {} \"\"", status)));
+    // No answer at all, errors, an answer that is not the plain one, and answers that confirm no such use: the
+    // server's refusal, nothing, a broken answer, another code, a lower count, and a count that is no number.
+    const std::pair<int, std::string> refusals[]{
+        {0, ""},
+        {500, ""},
+        {404, ""},
+        {204, ""},
+        {500, R"({"COUPON":"DADAWN01","USEOK":2})"},
+        {200, ""},
+        {200, "{}"},
+        {200, R"({"COUPON":"DADAWN01","USE)"},
+        {200, R"({"COUPON":"D8DAWN01","USEOK":2})"},
+        {200, R"({"COUPON":"DADAWN01","USEOK":1})"},
+        {200, R"({"COUPON":"DADAWN01","USEOK":"2"})"},
+    };
+    for (const auto& [status, body] : refusals) {
+        SCOPED_TRACE(fmt::format("{} {}", status, body));
+        answer("editCouponTandRix.php", status, body);
         redeem("DADAWN01");
         EXPECT_TRUE(passes(R"(expect request "editCouponTandRix.php?COUPON=DADAWN01&USEOK=2"
             expect key PopUpText73
             expect profile DB_CASH 0 == 0
             expect profile DB_COUPON 5 == 0)"));
     }
+    // Others may have used the code meanwhile.
+    answer("editCouponTandRix.php", 200, R"({"COUPON":"DADAWN01","USEOK":7})");
     redeem("DADAWN01");
     EXPECT_TRUE(passes("expect profile DB_CASH 0 == 300\nexpect profile DB_COUPON 5 == 1"));
 }

@@ -11,4 +11,9 @@ std::optional<CouponReply> parseCouponReply(std::string_view reply) {
     return CouponReply{jsonText(jsonMember(root, "COUPON")), jsonInt(useCount)};
 }
 
+bool confirmsUse(std::string_view reply, std::string_view code, int useCount) {
+    const std::optional<CouponReply> counted = parseCouponReply(reply);
+    return counted && counted->code == code && counted->useCount >= useCount;
+}
+
 }  // namespace kestrune

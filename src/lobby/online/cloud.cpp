@@ -41,14 +41,12 @@ void rescaleEvents(ProfileStore& profile) {
 Cloud::Cloud(GameTitle& lobby) : lobby_(lobby), summonDelay_(lobby.ui(depth::kScreen).add<Group>()) {}
 
 void Cloud::isGameCenter() {
-    if (!identify()) return;
-    logLine("2gs_userId = {}", gs_userId());
-    askStatus(request_tag::kSaveStatus, &Cloud::uploadIfAhead);
+    checkStatus({});
 }
 
 void Cloud::saveByHand() {
     gb_manualSave = true;
-    isGameCenter();
+    checkStatus([this] { lobby_.PopUpText(lobby_.texts["SaveFailed"]); });
 }
 
 void Cloud::saveAfterSummon() {
@@ -58,41 +56,60 @@ void Cloud::saveAfterSummon() {
     summonDelay_.run(act::after(kSecondsAfterSummon, [this] { isGameCenter(); }));
 }
 
-void Cloud::isGameCenterLoad() {
+void Cloud::checkStatus(const Failure& failed) {
     if (!identify()) return;
+    logLine("2gs_userId = {}", gs_userId());
+    askStatus(request_tag::kSaveStatus, &Cloud::uploadIfAhead, failed);
+}
+
+void Cloud::isGameCenterLoad() {
+    // The popup tells why it knows nothing, and asks again when it is next opened.
+    if (!identify()) return lobby_.options->showLoadFailure(lobby_.texts["OptionInfo1"]);
     logLine("3gs_userId = {}", gs_userId());
-    askStatus(request_tag::kSaveStatusForLoad, &Cloud::showSaveTime);
+    askStatus(request_tag::kSaveStatusForLoad, &Cloud::showSaveTime,
+              [this] { lobby_.options->showLoadFailure(lobby_.texts["ServerUnreachable"]); });
 }
 
-void Cloud::askStatus(std::string_view tag, StatusReader reader) {
-    converse(queryRequest(lobby_.app.platform, server_file::kSaveStatus, {{"DB_ID", gs_userId()}}, tag),
-             Creation::Allowed,
-             [this, reader](const SaveStatus& status) { status.blocked ? block() : (this->*reader)(status); });
+void Cloud::askStatus(std::string_view tag, StatusReader reader, const Failure& failed) {
+    converse(
+        queryRequest(lobby_.app.platform, server_file::kSaveStatus, {{"DB_ID", gs_userId()}}, tag), Creation::Allowed,
+        [this, reader, failed](const SaveStatus& status) {
+            status.blocked ? block() : (this->*reader)(status, failed);
+        },
+        failed);
 }
 
-void Cloud::converse(HttpRequest request, Creation creation, const std::function<void(const SaveStatus&)>& reader) {
+void Cloud::converse(HttpRequest request, Creation creation, const std::function<void(const SaveStatus&)>& reader,
+                     const Failure& failed) {
     lobby_.server.exchange(std::move(request), [=, this](const HttpResponse& response) {
         // A failed transfer tells nothing of the server's copy, which may well be the better one.
         const auto status = response.succeeded ? parseSaveStatus(response.body) : std::nullopt;
         if (status && status->hasRecord) return reader(*status);
         if (response.request.tag != request_tag::kUpload) logLine("parser failed");
-        if (status && creation == Creation::Allowed) InitGameCenterSave();
+        if (status && creation == Creation::Allowed) return InitGameCenterSave(failed);
+        if (failed) failed();
     });
 }
 
-void Cloud::uploadIfAhead(const SaveStatus& status) {
+void Cloud::uploadIfAhead(const SaveStatus& status, const Failure& failed) {
     ProfileStore& profile = lobby_.profile;
+    const int played = profile.LoadData(key::kPlayTime);
     if (profile.get(flag::kGameLoad) <= 0) {
+        // Else a new install of the same account would replace a longer game. After a restore the two are equal.
+        if (status.playTime > played) {
+            logLine("the server's copy has {} s of play, this game {} s", status.playTime, played);
+            return lobby_.PopUpText(lobby_.texts["ServerCopyPlayedFurther"]);
+        }
         profile.set(flag::kGameLoad, 1);
-        GameCenterSave(Creation::Allowed);
+        GameCenterSave(Creation::Allowed, failed);
         return logLine("logIn Ok");
     }
     logLine("Play_UUID = {} | uuiud = {}", status.installId, profile.get(flag::kInstallId));
-    if (status.playTime >= profile.LoadData(key::kPlayTime)) return lobby_.toast(Message::ServerCopyIsNewer);
-    GameCenterSave(Creation::Allowed);
+    if (status.playTime >= played) return lobby_.toast(Message::ServerCopyIsNewer);
+    GameCenterSave(Creation::Allowed, failed);
 }
 
-void Cloud::showSaveTime(const SaveStatus& status) {
+void Cloud::showSaveTime(const SaveStatus& status, const Failure&) {
     const int now = lobby_.clock->gi_thisTime();
     lobby_.options->showLoadStatus(
         formatText(lobby_.text(Message::ServerCopyFrom),
@@ -104,24 +121,26 @@ void Cloud::block() {
     lobby_.switchTo(lobby_.app.scenes.start);
 }
 
-void Cloud::InitGameCenterSave() {
+void Cloud::InitGameCenterSave(const Failure& failed) {
     if (!requireSignIn()) return;
     identify();
     logLine("4gs_userId = {}", gs_userId());
-    converse(queryRequest(lobby_.app.platform, server_file::kCreateRecord, {{"memid", gs_userId()}},
-                          request_tag::kCreateRecord),
-             Creation::Spent, [this](const SaveStatus&) { GameCenterSave(Creation::Spent); });
+    converse(
+        queryRequest(lobby_.app.platform, server_file::kCreateRecord, {{"memid", gs_userId()}},
+                     request_tag::kCreateRecord),
+        Creation::Spent, [this, failed](const SaveStatus&) { GameCenterSave(Creation::Spent, failed); }, failed);
 }
 
-void Cloud::GameCenterSave(Creation creation) {
+void Cloud::GameCenterSave(Creation creation, const Failure& failed) {
     if (!requireSignIn()) return;
     ProfileStore& profile = lobby_.profile;
     Platform& platform = lobby_.app.platform;
     if (profile.get(flag::kInstallId).empty()) profile.set(flag::kInstallId, platform.activity().guid());
 
     const auto file = std::exchange(gb_saveAfterSummon, false) ? server_file::kUploadAfterSummon : server_file::kUpload;
-    converse(uploadRequest(platform, file, buildSaveRecord(profile, gs_userId(), lobby_.clock->gi_thisTime())),
-             creation, [this](const SaveStatus& status) { onUploaded(status); });
+    converse(
+        uploadRequest(platform, file, buildSaveRecord(profile, gs_userId(), lobby_.clock->gi_thisTime())), creation,
+        [this](const SaveStatus& status) { onUploaded(status); }, failed);
 }
 
 void Cloud::onUploaded(const SaveStatus& status) {

@@ -48,8 +48,9 @@ void Coupons::press(CouponTag tag) {
 }
 
 void Coupons::send() {
-    if (waiting_) return;
     playEffect(sfx::kConfirm);
+    // One code at a time, but the typed one goes all the same, as after every send.
+    if (waiting_) return s_cupon.clear();
     if (const CouponFamily* family = couponFamilyOf(s_cupon)) {
         isRedeemed(lobby_.profile, *family) ? lobby_.toast(Message::CouponAlreadyUsed) : getCouponData();
     }
@@ -78,10 +79,10 @@ void Coupons::onLookedUp(const HttpResponse& response) {
 void Coupons::setCouponData(const std::string& code, int useok) {
     const Query query{{"COUPON", code}, {"USEOK", std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
     const bool sent =
-        ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [this](const HttpResponse& response) {
-            // A use that never reached the server would leave a code of one use to be redeemed again.
-            if (response.status != kHttpOk) {
-                logLine("coupon use not reported: {} {}", response.status, response.error);
+        ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [=, this](const HttpResponse& response) {
+            // A use that the server has not counted would leave a code of one use to be redeemed again.
+            if (response.status != kHttpOk || !confirmsUse(response.body, code, useok)) {
+                logLine("coupon use not counted: {} {}", response.status, response.error);
                 return lobby_.toast(Message::CouponUnknown);
             }
             logLine("get {}, {}", gs_couponReply, gi_couponUseOk);

@@ -100,7 +100,15 @@ void Options::showAccount() {
 }
 
 void Options::showLoadStatus(std::string text) {
-    if (loadPopup_) loadPopup_->statusLabel.setText(std::move(text));
+    if (!loadPopup_) return;
+    loadPopup_->statusLabel.setText(std::move(text));
+    loadStatus_ = LoadStatus::Known;
+}
+
+void Options::showLoadFailure(std::string text) {
+    if (!loadPopup_) return;
+    loadPopup_->statusLabel.setText(std::move(text));
+    loadStatus_ = LoadStatus::Unasked;
 }
 
 void Options::applySwitches() {
@@ -132,8 +140,10 @@ void Options::chooseLanguage(int language) {
 
 void Options::openLoad() {
     logLine("DATA_LODE");
-    if (!loadPopup_) {
-        loadPopup_.emplace(lobby_.ui(depth::kDialog));
+    if (!loadPopup_) loadPopup_.emplace(lobby_.ui(depth::kDialog));
+    if (loadStatus_ == LoadStatus::Unasked) {
+        loadPopup_->statusLabel.setText(std::string(kAskingServer));
+        loadStatus_ = LoadStatus::Asking;
         lobby_.cloud->isGameCenterLoad();
     }
     loadPopup_->layer.show();

@@ -25,6 +25,8 @@ public:
     void showAccount();
     /// The status label of the load popup, once that has been built.
     void showLoadStatus(std::string text);
+    /// Why the label knows nothing of the server's copy; the popup asks again when it is next opened.
+    void showLoadFailure(std::string text);
 
 private:
     /// Makes the sound and the switches follow the stored choices.
@@ -43,6 +45,8 @@ private:
     Layer& contactPopup;
     Layer& savePopup_;
     std::optional<LoadPopup> loadPopup_;
+    /// Whether the load popup's label tells of the server's copy, or is waiting to.
+    enum class LoadStatus { Unasked, Asking, Known } loadStatus_ = LoadStatus::Unasked;
     Coupons coupons_;
 };
 

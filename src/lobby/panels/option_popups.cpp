@@ -40,7 +40,8 @@ Layer& addSavePopup(Ui ui) {
 
 LoadPopup::LoadPopup(Ui ui)
     : layer(addQuestion(ui, OptionTag::Load, "OptionButton9", OptionTag::CloseLoad)),
-      statusLabel(ui.in(layer).literal("Server Loading...", 20, {569, 411}).tinted(kGreen).aligned(Align::Centre)) {
+      statusLabel(
+          ui.in(layer).literal(std::string(kAskingServer), 20, {569, 411}).tinted(kGreen).aligned(Align::Centre)) {
     ui.in(layer).label("PopUpText84", 18, {569, 331}).aligned(Align::Centre).fitted(kMessageWidth);
 }
 

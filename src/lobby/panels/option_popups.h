@@ -9,6 +9,9 @@ namespace kestrune::lobby {
 Layer& addContactPopup(Ui ui);
 Layer& addSavePopup(Ui ui);
 
+/// What the load popup's status label shows while it waits for the server.
+inline constexpr std::string_view kAskingServer = "Server Loading...";
+
 struct LoadPopup {
     explicit LoadPopup(Ui ui);
 

@@ -152,7 +152,7 @@ struct CloudSave : testing::Test, CloudPlayer {
     }
 };
 
-TEST_F(CloudSave, UploadsOnlyOverLessPlayTimeButForTheFirstCheck) {
+TEST_F(CloudSave, UploadsOnlyOverLessPlayTimeButAtFirstOverAsMuch) {
     const int played = game.profile().LoadData(key::kPlayTime);
     const auto status = [](int seconds) { return fmt::format(R"({{"DB_GooglePlay_Time":{}}})", seconds); };
     game.profile().set(flag::kGameLoad, 1);
@@ -163,9 +163,12 @@ TEST_F(CloudSave, UploadsOnlyOverLessPlayTimeButForTheFirstCheck) {
     }
     EXPECT_GT(countRequests(kUpload, [&] { saveWithStatus(status(played - 1)); }), 0);
 
+    // A new install, or a restore. A longer game is never replaced, and the check stays the first until it uploads.
     game.profile().set(flag::kGameLoad, 0);
-    EXPECT_EQ(countRequests(kUpload, [&] { saveWithStatus(status(played + 1)); }), 1);
-    EXPECT_EQ(game.profile().get(flag::kGameLoad), 1);
+    EXPECT_EQ(countRequests(kUpload, [&] { saveWithStatus(status(played + 1)); }), 0);
+    EXPECT_TRUE(passes("expect key ServerCopyPlayedFurther\nexpect flag GAMELOAD == 0\nwait 3"));
+    EXPECT_EQ(countRequests(kUpload, [&] { saveWithStatus(status(played)); }), 1);
+    EXPECT_TRUE(passes("expect not key ServerCopyPlayedFurther\nexpect flag GAMELOAD == 1"));
 }
 
 TEST_F(CloudSave, ABlockedAccountGoesBackToTheTitle) {
@@ -216,31 +219,40 @@ TEST_F(CloudSave, NoFaultOfTheServerChangesTheProfileOrTheCopy) {
         {.body = "[1]"},
         {.body = R"({"TIME":7,"BLOCK":"1","SAVETIME":[],"DB_GooglePlay_Time":"9","DB_Stage":"1"})"},
     };
-    const std::pair<const char*, std::function<void()>> requests[] = {
+    struct Request {
+        const char* file;
+        std::function<void()> start;
+        bool byHand = false;  ///< A save by hand, which tells of its failure.
+    };
+    const Request requests[] = {
         {"serverTime.php", [&] { lobby().clock->setTimeVerData(); }},
-        {kStatus, [&] { save(); }},
+        {kStatus, [&] { save(); }, true},
         {kStatus, [&] { lobby().cloud->isGameCenterLoad(); }},
-        {kCreate, [&] { game.surroundings.cannedReplies.push_back({kStatus}), save(); }},
+        {kCreate, [&] { game.surroundings.cannedReplies.push_back({kStatus}), save(); }, true},
         {kDownload, [&] { load(); }},
         {"getCouponTandRix.php", [&] { sendCoupon(); }},
         {kUpload,
          [&] {
              game.surroundings.cannedReplies.push_back({kStatus, kHttpOk, "{}"}), save();
-         }},
+         },
+         true},
     };
     game.profile().SaveData(key::kCouponUsed, 0, 0);
     save();
     game.wait(3);
     const std::string before = values();
-    for (const auto& [file, start] : requests) {
+    for (const auto& [file, start, byHand] : requests) {
         for (const CannedReply& fault : faults) {
             SCOPED_TRACE(fmt::format("{} {} {:.40}", file, fault.status, fault.body));
+            // The last toast has gone.
+            game.wait(3);
             game.surroundings.cannedReplies = {{file, fault.status, fault.body}};
             EXPECT_EQ(countRequests(kUpload, start), file == kUpload ? 1 : 0);
             EXPECT_THAT(game.surroundings.cannedReplies, testing::IsEmpty());
             EXPECT_EQ(values(), before);
             EXPECT_TRUE(passes("expect scene GameTitle\nexpect flag BLOCK == 0\nexpect not key PopUpText72"));
             EXPECT_TRUE(file != kDownload || passes("expect key LoadFailed"));
+            EXPECT_EQ(passes("expect key SaveFailed"), byHand);
         }
     }
     game.profile().add(key::kPlayTime, 1);

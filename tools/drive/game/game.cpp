@@ -1,6 +1,7 @@
 #include "drive/game/game.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "drive/failure.h"
 #include "engine/core/log.h"
@@ -12,6 +13,8 @@ using namespace std::chrono;
 
 constexpr Clock::Time kDefaultTime = sys_days(2026y / March / 4) + 12h;
 constexpr duration<double> kFrame(1.0 / kStepsPerSecond);
+/// The saved game's files, and the copies that its store keeps.
+constexpr std::string_view kAppFilePrefix = "store.";
 
 long long framesIn(double seconds) {
     return std::llround(seconds * kStepsPerSecond);
@@ -62,6 +65,17 @@ void Game::launch() {
                .scenes = options_.scenes,
                .assetFolder = options_.assetFolder});
     step();
+}
+
+void Game::reinstall() {
+    endApp();
+    // The app's own files lie beside the folders of the games service and of the built-in server.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(options_.dataFolder, ignored)) {
+        if (entry.is_regular_file() && entry.path().filename().string().starts_with(kAppFilePrefix)) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 void Game::endApp() {

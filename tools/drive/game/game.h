@@ -41,6 +41,9 @@ public:
 
     /// Ends the running app, keeping only what it flushed, and runs the first frame of a new one.
     void launch();
+    /// Ends the app and deletes its saved game, as taking it off the device does. The games service keeps the player,
+    /// and the built-in server what it holds, so the next launch is that player's on a new install.
+    void reinstall();
     bool isRunning() const { return app_ != nullptr; }
     void enterBackground();
     void enterForeground();

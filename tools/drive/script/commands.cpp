@@ -117,6 +117,7 @@ constexpr Verb kCommands[] = {
     {"include", include},
     // Playing.
     {"launch", call<&Game::launch>},
+    {"reinstall", call<&Game::reinstall>},
     {"wait", call<&Game::wait, readSeconds>},
     {"until", until},
     {"tap", call<&Game::tap, &Words::point>},
