@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/rules/hero_kinds.h"
+#include "engine/scene/cover.h"
 
 namespace kestrune::battle {
 namespace {
@@ -12,7 +13,8 @@ constexpr Vec2 kCutInPlace{kPopupMiddle, 320};
 }  // namespace
 
 SkillCutIns::SkillCutIns(Ui screen, Ui field, const Cast& cast)
-    : skillCutInBackdrop(screen.skeleton("Play_Skill00", kCutInPlace)),
+    : cover_(screen.add<Cover>().onBack(Cover::Back::PassOn)),
+      skillCutInBackdrop(screen.skeleton("Play_Skill00", kCutInPlace)),
       cutInAnimation_(screen.texts().languageId() == LanguageId::Korean ? "MV" : "MV_En") {
     for (int slot = 0; slot < kPartySize; ++slot) {
         const int number = knightNumber(looksOf(cast.gi_partyKnight[slot]));
@@ -23,11 +25,13 @@ SkillCutIns::SkillCutIns(Ui screen, Ui field, const Cast& cast)
 }
 
 void SkillCutIns::open(int slot) {
+    cover_.show();
     skillCutInBackdrop.hidden(false).playing("MV", Play::Once);
     knightSkillCutIn[slot]->hidden(false).playing(cutInAnimation_, Play::Once);
 }
 
 void SkillCutIns::close() {
+    cover_.hide();
     skillCutInBackdrop.hide();
     for (Skeleton* cutIn : knightSkillCutIn) cutIn->hide();
     for (Skeleton* art : knightSkillArt) art->hide();

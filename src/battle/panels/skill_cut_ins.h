@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/panels/actors.h"
+#include "engine/scene/cover.h"
 
 namespace kestrune::battle {
 
@@ -15,6 +16,8 @@ public:
     void playArt(int slot, Vec2 at, float scale);
 
 private:
+    /// The cut-in fills the screen while the fight stands still, so nothing beneath it can be pressed unseen.
+    Cover& cover_;
     Skeleton& skillCutInBackdrop;
     std::array<Skeleton*, kPartySize> knightSkillCutIn{};
     std::array<Skeleton*, kPartySize> knightSkillArt{};
