@@ -16,6 +16,8 @@ TEST(Script, SaysWhereAndWhyALineFailed) {
         {"tap 1 1", "test:1: expected a running app, found none\n"},
         {"launch\nuntil 0.5 text \"Hi\"", "test:2: expected text \"Hi\" within 0.5 s, found no text\n"},
         {"launch\nbutton Agreement 3", "test:2: expected button Agreement 3, found none shown in Logo\n"},
+        {"launch\nexpect picture Nothing.png", "test:2: expected picture Nothing.png, found none shown\n"},
+        {"launch\nexpect clear \"Hi\"", "test:2: expected clear \"Hi\", found no such text\n"},
         {"launch\nwait 3\nbutton Agreement 3", "test:3: expected button Agreement 3, found it disabled\n"},
         {"launch\nsend Nobody 1\nprint texts", "test:2: expected the dispatcher Nobody, found none in Logo\n"},
     };

@@ -45,6 +45,7 @@ TEST_F(LabelTest, WrapsAtSpacesAndWhereThereAreNone) {
     EXPECT_EQ(wrapped("ooooooo", "ooo"), U"ooo|ooo|o");
     EXPECT_EQ(wrapped("기사 여신님", "기사 여신"), U"기사 |여신님");
     EXPECT_EQ(wrapped("a あああ", "a ああ"), U"a ああ|あ");
+    EXPECT_EQ(wrapped("あああっ", "あああ"), U"ああ|あっ");
     EXPECT_EQ(wrapped("WW", ""), U"W|W");
 }
 

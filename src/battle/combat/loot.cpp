@@ -37,7 +37,7 @@ void save(const LootTally::Entry& entry, Wallet& wallet, ProfileStore& profile) 
 
 void GameScene2::setItem(LootCode code, int amount, Vec2 at) {
     if (isBattleItem(code)) return pickups.dropItem(code, at);
-    loot.gi_lootItem.addDrop(code, amount, hero.stats.knight.knight_goldPlusP);
+    loot.gi_lootItem.addDrop(code, amount, hero.stats.knight);
     pickups.dropKeepsake(code, at, [this, code] { getItem(code); });
 }
 

@@ -19,15 +19,18 @@ struct Keepsake {
     float scale;
     const char* icon;
     LootKey key = {};
+    float KnightStatBlock::*bonus = nullptr;  ///< What the hero adds to a drop, in per cent.
 };
 
 // clang-format off
 constexpr std::array<Keepsake, 11> kKeepsakes{{
-    {LootCode::Gold, kLootGold, "Common_Top_Icon06Coin.png", 2.3f, "Common_Icon05Coin.png"},
+    {LootCode::Gold, kLootGold, "Common_Top_Icon06Coin.png", 2.3f, "Common_Icon05Coin.png", {},
+     &KnightStatBlock::knight_goldPlusP},
     {LootCode::Emerald, kLootEmerald, "Common_Top_Icon03_Emerald.png", 2, "Common_Top_Icon03_Emerald_B.png"},
     {LootCode::Sapphire, kLootSapphire, "Common_Top_Icon08Sapphire.png", 2, "Common_Top_Icon08Sapphire_B.png"},
     {LootCode::Topaz, kLootTopaz, "Common_Top_Icon02Topaz.png", 2, "Common_Top_Icon02Topaz_B.png"},
-    {LootCode::Honor, kLootHonor, "Common_Top_Icon05Soulstone.png", 1.8f, "Common_Icon02Soulstone.png"},
+    {LootCode::Honor, kLootHonor, "Common_Top_Icon05Soulstone.png", 1.8f, "Common_Icon02Soulstone.png", {},
+     &KnightStatBlock::knight_markStat3P},
     {LootCode::Adamant, kLootAdamant, "Common_Top_Icon10Adamantium.png", 2, "Common_Top_Icon10Adamantium_B.png",
      {"DB_Adamant"}},
     {LootCode::Apple, kLootApple, "Common_Top_Icon09Edenapple.png", 2, "Common_Top_Icon09Edenapple_B.png",
@@ -89,7 +92,7 @@ std::optional<LootKey> lootKey(LootIndex index) {
     return keepsake && !isCurrency(index) ? std::optional(keepsake->key) : std::nullopt;
 }
 
-int goldWithBonus(int amount, float bonusPercent) {
+int withBonus(int amount, float bonusPercent) {
     // A float holds a bonus such as 0.7 a hair too low, which would cost a coin; thousandths hold it exactly.
     const double thousandths = std::round(bonusPercent * 1000.0);
     return clampToInt(amount + std::floor(amount * thousandths / 100000));
@@ -104,10 +107,11 @@ void LootTally::add(const LootTally& other) {
     for (const Entry& entry : other.entries()) add(entry.index, entry.count);
 }
 
-void LootTally::addDrop(LootCode code, int amount, float goldBonusPercent) {
+void LootTally::addDrop(LootCode code, int amount, const KnightStatBlock& hero) {
     const std::optional<LootIndex> index = indexOf(code);
     if (!index) return;
-    if (code == LootCode::Gold) amount = goldWithBonus(amount, goldBonusPercent);
+    const Keepsake* keepsake = findKeepsake(&Keepsake::code, code);
+    if (keepsake && keepsake->bonus) amount = withBonus(amount, hero.*keepsake->bonus);
     add(*index, isMaterial(*index) ? 1 : amount);
 }
 

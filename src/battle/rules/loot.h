@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "profile/stats/knight_stat_block.h"
+
 namespace kestrune::battle {
 
 /// What a monster can drop. Stones and materials are ranges: see `stoneCode` and `materialCode`.
@@ -94,8 +96,8 @@ struct LootKey {
 /// Where the profile keeps a tally; nothing for the currencies.
 std::optional<LootKey> lootKey(LootIndex index);
 
-/// A gold drop with the hero's bonus, rounded down.
-int goldWithBonus(int amount, float bonusPercent);
+/// A drop with a bonus of the hero's, rounded down.
+int withBonus(int amount, float bonusPercent);
 
 /// The keepsakes of a floor or of a run. Counts stop at the int limit.
 class LootTally {
@@ -109,8 +111,9 @@ public:
 
     void add(LootIndex index, int amount);
     void add(const LootTally& other);
-    /// Counts a drop: gold with its bonus, a material as one whatever the amount, a battle item not at all.
-    void addDrop(LootCode code, int amount, float goldBonusPercent);
+    /// Counts a drop: gold and honor with the hero's bonus on each, a material as one whatever the amount, a battle
+    /// item not at all.
+    void addDrop(LootCode code, int amount, const KnightStatBlock& hero);
 
     int operator[](LootIndex index) const { return counts_.at(static_cast<std::size_t>(index)); }
     /// Everything counted, in the order of the indices.

@@ -11,10 +11,12 @@ Sprite::Sprite(std::string_view picture) {
 
 void Sprite::setPicture(std::string_view name) {
     setPicture(director().pictures().find(name));
+    pictureName_ = name;
 }
 
 void Sprite::setPicture(const Picture& picture) {
     picture_ = picture;
+    pictureName_.clear();
     setSize(picture.size);
 }
 

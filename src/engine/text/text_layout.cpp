@@ -24,7 +24,9 @@ bool isUnspaced(char32_t letter) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U" .,!?)、。，．！？）」』ー";
+    // Closing marks, and the small kana and the middle dot of Japanese, belong to what stands before them.
+    constexpr std::u32string_view kNeverFirst =
+        U" .,!?)、。，．！？）」』ー・ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
     if (after == U' ') return false;
     if (before == U' ') return true;
     return (isUnspaced(before) || isUnspaced(after)) && kNeverFirst.find(after) == kNeverFirst.npos;

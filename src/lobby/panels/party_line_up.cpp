@@ -11,6 +11,22 @@ namespace {
 
 /// Small enough to stand under the level plate.
 constexpr float kHeroScale = 0.75f;
+/// The servant's name stands on the floor between the slot's turn button and the next slot's number, since the hero
+/// and its servant fill all that lies above.
+constexpr int kServantNameDx = 190;
+constexpr int kServantNameY = 208;
+constexpr float kServantNameWidth = 94;
+
+/// On one line where it fits; else the name on a line of its own under "SV."; else both wrapped.
+void showTitle(Label& label, const TextTable& texts, ServantId id) {
+    label.boxed({});
+    label.setText(servantTitle(texts, id).value_or(""));
+    if (label.size().width <= kServantNameWidth) return;
+    label.setText(*servantTitle(texts, id, "\n"));
+    if (label.size().width <= kServantNameWidth) return;
+    label.setText(*servantTitle(texts, id));
+    label.boxed({kServantNameWidth, 0});
+}
 
 }  // namespace
 
@@ -31,7 +47,7 @@ PartyLineUp::PartyLineUp(Ui ui) : floor_(ui.z(4)) {
             .partyEmptyButton = &ui.button("Main_SelectTurn02", {turnX + 79, 206}, choose),
             .partyNameLabel = &ui.label(16, {turnX + 79, 208}).fitted(110),
             .partyLevelLabel = &ui.label(18, {turnX + 79, 395}),
-            .partyInfoLabel = &ui.label(15, {368 + 261 * slot, 328}).anchored(anchor::kLeft),
+            .partyInfoLabel = &ui.label(14, {turnX + kServantNameDx, kServantNameY}).aligned(Align::Centre),
         };
     }
 }
@@ -60,7 +76,7 @@ void PartyLineUp::showHero(int slot, const Knight& knight) {
 void PartyLineUp::showServant(int slot, const Unit& servant) {
     Column& column = columns_.at(slot);
     column.partyShadowBack->setVisible(!servant.empty());
-    column.partyInfoLabel->setText(servantTitle(floor_.texts(), servant.id).value_or(""));
+    showTitle(*column.partyInfoLabel, floor_.texts(), servant.id);
     replace(column.partyServantNode, servantSkeleton(servant.id), {378 + 261 * slot, 270}, 0.6f, "MV");
 }
 

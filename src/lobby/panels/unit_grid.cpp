@@ -26,7 +26,8 @@ UnitGrid::UnitGrid(Ui ui, const UnitScreenTraits& traits)
 
 void UnitGrid::show(const UnitInventory& inventory, int selectedSlot) {
     for (int slot = 1; slot <= kInventorySlots; ++slot) gridCell[slot - 1]->showUnit(inventory[slot]);
-    pickHighlight->at(placeOfSlot(selectedSlot)).hidden(inventory[selectedSlot].empty());
+    // The frame marks a unit to work on; an enchant item is picked only to read what it is.
+    pickHighlight->at(placeOfSlot(selectedSlot)).hidden(!inventory[selectedSlot].fights());
     chooseButton_->at(placeOfSlot(selectedSlot)).hidden(!inventory[selectedSlot].fights());
 }
 

@@ -82,10 +82,10 @@ std::string servantSkeleton(ServantId id) {
     return number >= 1 && number <= kLastServantSkeleton ? fmt::format("SV_{:03}", number) : "";
 }
 
-std::optional<std::string> servantTitle(const TextTable& texts, ServantId id) {
+std::optional<std::string> servantTitle(const TextTable& texts, ServantId id, std::string_view between) {
     const std::string name = numbered("ServantName", servantSkeletonNumber(id));
     if (!texts.has(name)) return {};
-    return "SV." + texts[name];
+    return fmt::format("SV.{}{}", between, texts[name]);
 }
 
 std::string starPicture(int star, std::string_view stem) {

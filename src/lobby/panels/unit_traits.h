@@ -44,8 +44,9 @@ const UnitScreenTraits& traitsOf(UnitKind kind);
 
 /// The name of a servant's skeleton; empty when it has none.
 std::string servantSkeleton(ServantId id);
-/// "SV." and the servant's name, as the party shows it; nothing where the slot holds no named servant.
-std::optional<std::string> servantTitle(const TextTable& texts, ServantId id);
+/// "SV." and the servant's name, as the party shows it, with `between` them; nothing where the slot holds no named
+/// servant.
+std::optional<std::string> servantTitle(const TextTable& texts, ServantId id, std::string_view between = "");
 /// The badge "Common_Level" of a star 0..9, or with "Common_LevelS" its small twin on a cell.
 std::string starPicture(int star, std::string_view stem = "Common_Level");
 

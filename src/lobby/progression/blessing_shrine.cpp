@@ -70,7 +70,8 @@ bool BlessingShrine::showGoddessRows() {
     bool anyCanBeBought = false;
     for (int row = 0; BlessingRow & shown : goddess.rows) {
         const UpgradeStep step = stepOf({G, row++});
-        shown.show(levels, step, purse, !step.obstacle);
+        // Always pressable, so that a blessing at Liora's level says why it cannot be had.
+        shown.show(levels, step, purse, /*enabled=*/true);
         anyCanBeBought |= step.canBuy(purse);
     }
     return anyCanBeBought;

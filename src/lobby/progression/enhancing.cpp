@@ -25,6 +25,11 @@ constexpr int loggedExpCeiling(int enhanceLevel) {
     return enhanceLevel * 10 + 100;
 }
 
+/// A line for each enhance level that the experience climbs, counting from 1.
+void logLevelSteps(int levels) {
+    for (int step = 1; step <= levels; ++step) logLine("LvUpNum = {}", step);
+}
+
 }  // namespace
 
 Enhancing::Enhancing(GameTitle& lobby, UnitScreen& screen)
@@ -78,7 +83,7 @@ void Enhancing::refresh() {
     const Unit& target = inventory[target_];
     const Unit outcome = enhanced(target, feed.sumExp);
     popup.showPreview(outcome, feed.sumCoin, lobby_.treasury.covers({Good::Honor, feed.sumCoin}));
-    if (screen_.traits.kind != UnitKind::Servant) return;
+    if (screen_.traits.kind == UnitKind::Artifact) return logLevelSteps(outcome.enhanceLevel - target.enhanceLevel);
     logLine("{}",
             fmt::sprintf("changeServantEnchantInfo | ServantUpExp = %d, serventUpExpMAX = %d, sumExp_in = %f",
                          outcome.enhanceExp, UpExpMax(target.grade(), target.enhanceLevel), enhancePercent(outcome)));
@@ -139,9 +144,11 @@ void Enhancing::enhance() {
     const Unit after = enhanced(before, feed.sumExp);
     const int levels = after.enhanceLevel - before.enhanceLevel;
     inventory.put(inventory.slotOf(target_), after);
-    logLine("LvUpNum = {}", levels);
-    logLine("ServantUpExp = {}, serventUpExpMAX = {}, sumExp_in = {:f}", after.enhanceExp,
-            UpExpMax(after.grade(), after.enhanceLevel), enhancePercent(after));
+    logLevelSteps(levels);
+    if (screen_.traits.kind == UnitKind::Servant) {
+        logLine("ServantUpExp = {}, serventUpExpMAX = {}, sumExp_in = {:f}", after.enhanceExp,
+                UpExpMax(after.grade(), after.enhanceLevel), enhancePercent(after));
+    }
     if (after.grade() >= UnitGrade::B) lobby_.count(traits_.fedDeed, feed.count);
     if (after.enhanceLevel == kCountedEnhanceLevel) lobby_.count(traits_.enhanceLevel30Deed);
     screen_.saveAndRefresh();

@@ -30,8 +30,8 @@ struct KnightStatBlock {
     float knight_moveSpeed = 0;
     float knight_lifeStealP = 0;
     float knight_expPlusP = 0;
-    float knight_goldPlusP = 0;
-    float knight_markStat3P = 0;
+    float knight_goldPlusP = 0;   ///< On gold picked up in battle.
+    float knight_markStat3P = 0;  ///< On honor picked up in battle.
     float knight_defense = 0;
     float knight_HPRegen = 0;    ///< Every second.
     float knight_skillTime = 0;  ///< How long the skill buff lasts.

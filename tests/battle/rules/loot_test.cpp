@@ -94,11 +94,12 @@ TEST(DeathDrops, InDungeonsAreFixed) {
 }
 
 TEST(Loot, IsCountedAsItDrops) {
+    const KnightStatBlock hero{.knight_goldPlusP = 50};
     LootTally floor;
-    floor.addDrop(Gold, 7, 50);
-    floor.addDrop(stoneCode(1, 2), 20, 50);
-    floor.addDrop(materialCode(24), 0, 50);
-    floor.addDrop(Heal, 1, 50);
+    floor.addDrop(Gold, 7, hero);
+    floor.addDrop(stoneCode(1, 2), 20, hero);
+    floor.addDrop(materialCode(24), 0, hero);
+    floor.addDrop(Heal, 1, hero);
     EXPECT_THAT(floor.entries(), ElementsAre(FieldsAre(24, 1), FieldsAre(kLootGold, 10), FieldsAre(115, 20)));
 
     LootTally run;
@@ -108,8 +109,29 @@ TEST(Loot, IsCountedAsItDrops) {
 }
 
 TEST(Loot, TheGoldBonusLosesNoCoin) {
-    EXPECT_EQ(goldWithBonus(1000, 0.7f), 1007);
-    EXPECT_EQ(goldWithBonus(20'000'001, 100), 40'000'002);
+    EXPECT_EQ(withBonus(1000, 0.7f), 1007);
+    EXPECT_EQ(withBonus(20'000'001, 100), 40'000'002);
+}
+
+TEST(Loot, GoldTakesTheSecondMarkAndHonorTheThird) {
+    const struct {
+        KnightStatBlock hero;
+        int gold, honor;
+    } cases[]{
+        {{}, 100, 31},
+        {{.knight_goldPlusP = 25}, 125, 31},
+        {{.knight_markStat3P = 20}, 100, 37},
+        {{.knight_goldPlusP = 10, .knight_markStat3P = 100}, 110, 62},
+    };
+    for (const auto& [hero, gold, honor] : cases) {
+        LootTally floor;
+        floor.addDrop(Gold, 100, hero);
+        floor.addDrop(Honor, 31, hero);
+        floor.addDrop(Topaz, 31, hero);
+        EXPECT_THAT(floor.entries(),
+                    ElementsAre(FieldsAre(kLootGold, gold), FieldsAre(kLootTopaz, 31), FieldsAre(kLootHonor, honor)))
+            << hero.knight_goldPlusP << " " << hero.knight_markStat3P;
+    }
 }
 
 TEST(Loot, KnowsItsPicturesAndKeys) {

@@ -53,6 +53,13 @@ std::vector<const Label*> readableLabels(const Game& game) {
     return labels;
 }
 
+std::vector<const Sprite*> shownPictures(const Game& game, std::string_view name) {
+    auto sprites = shownNodes<Sprite>(game);
+    std::erase_if(
+        sprites, [name](const Sprite* sprite) { return sprite->pictureName() != name || sprite->shownOpacity() == 0; });
+    return sprites;
+}
+
 int countNodes(const Game& game) {
     int count = 0;
     for (const Node* root : game.roots()) count += countTree(*root);

@@ -3,6 +3,7 @@
 #include "drive/game/game.h"
 #include "engine/nodes/button.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 
 /// Questions about what the game shows. The nodes that they give are good until the next frame.
 namespace kestrune::drive {
@@ -22,6 +23,8 @@ std::vector<const Kind*> shownNodes(const Game& game) {
 
 /// The labels that a player can read: shown, not transparent and not empty.
 std::vector<const Label*> readableLabels(const Game& game);
+/// The sprites that show the picture of that name and are not transparent.
+std::vector<const Sprite*> shownPictures(const Game& game, std::string_view name);
 /// Hidden ones included.
 int countNodes(const Game& game);
 

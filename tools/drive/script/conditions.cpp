@@ -1,9 +1,12 @@
 #include "drive/script/conditions.h"
 
+#include <fmt/core.h>
+
 #include "app/app_scene.h"
 #include "drive/game/screen.h"
 #include "drive/script/stored_values.h"
 #include "engine/core/log.h"
+#include "engine/nodes/skeleton.h"
 
 namespace kestrune::drive {
 namespace {
@@ -62,6 +65,47 @@ Condition keyShown(Game& game, Words& words) {
     });
 }
 
+Condition pictureShown(Game& game, Words& words) {
+    const auto shown = [&game, name = words.text("a picture")] { return shownPictures(game, name); };
+    return {[shown] { return !shown().empty(); },
+            [shown] {
+                const auto sprites = shown();
+                if (sprites.empty()) return std::string("none shown");
+                const Vec2 centre = sprites.front()->screenBox().centre();
+                return fmt::format("one at {:.0f} {:.0f}", centre.x, centre.y);
+            }};
+}
+
+std::string boxText(const Rect& box) {
+    return fmt::format("{:.0f}..{:.0f} x {:.0f}..{:.0f}", box.x, box.right(), box.y, box.top());
+}
+
+/// Holds when a label with the text can be read, and none of them overlaps a figure.
+Condition textClear(Game& game, Words& words) {
+    const auto labels = [&game, part = words.text()] {
+        auto found = readableLabels(game);
+        std::erase_if(found, [&part](const Label* label) { return !contains(label->text(), part); });
+        return found;
+    };
+    // The first such label that lies on a figure, and what it lies on.
+    const auto clash = [&game, labels]() -> std::optional<std::string> {
+        for (const Label* label : labels()) {
+            const Rect box = label->screenBox();
+            for (const Skeleton* figure : shownNodes<Skeleton>(game)) {
+                if (!box.intersects(figure->screenBox())) continue;
+                return fmt::format("{} at {} on a figure at {}", inQuotes(label->text()), boxText(box),
+                                   boxText(figure->screenBox()));
+            }
+        }
+        return std::nullopt;
+    };
+    return {[labels, clash] { return !labels().empty() && !clash(); },
+            [labels, clash] {
+                if (labels().empty()) return std::string("no such text");
+                return clash().value_or("it clear at " + boxText(labels().front()->screenBox()));
+            }};
+}
+
 Condition buttonPressable(Game& game, Words& words) {
     const Command command = words.command();
     return {[=, &game] { return pressableButton(game, command) != nullptr; },
@@ -99,6 +143,8 @@ constexpr ConditionKind kConditions[] = {
     {"text", textShown},
     {"key", keyShown},
     {"button", buttonPressable},
+    {"picture", pictureShown},
+    {"clear", textClear},
     {"request", [](Game& game, Words& words) { return someLine(game.requests(), words.text()); }},
     {"log", [](Game& game, Words& words) { return someLine(game.log(), words.text()); }},
     {"complete", nothingMissing},
