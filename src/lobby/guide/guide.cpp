@@ -5,6 +5,7 @@
 #include "app/sound/sounds.h"
 #include "app/ui/widgets.h"
 #include "engine/core/log.h"
+#include "engine/scene/cover.h"
 #include "engine/time/actions.h"
 #include "lobby/panels/home_screen.h"
 #include "lobby/panels/overlays.h"
@@ -23,9 +24,9 @@ constexpr Goods kRewardTicket{Good::TicketB, 1};
 /// A hole may be empty for this many seconds on end, while its panel opens.
 constexpr int kPatienceSeconds = 3;
 
-/// The story's layer with the goddess on it. No touch gets past it to the panels below.
+/// The story's layer with the goddess on it. No touch gets past it to the panels below, and the back key skips it.
 Ui storyStage(Ui ui, std::function<void()> touched) {
-    ui = ui.in(ui.layer().hidden());
+    ui = ui.in(ui.add<Cover>().onBack(kStorySkip).hidden());
     ui.add<Dimmed>()._onDimmedTouchCallback = [touched = std::move(touched)](Dimmed&, Vec2) { touched(); };
     storyGoddess(ui);
     return ui;
@@ -40,7 +41,8 @@ Guide::Guide(GameTitle& lobby)
                             if (story_.isWaiting()) StoryTutorial();
                         }),
              kBesideGoddess),
-      spotlight_(lobby.ui(depth::kToast)) {
+      spotlight_(lobby.ui(depth::kToast)),
+      lessonCover_(lobby.ui(depth::kPointer).add<Cover>().covering({}).onBack(kStorySkip).hidden()) {
     lobby.bind(kStorySkip, [this] { StorySkip(); });
 }
 
@@ -53,6 +55,7 @@ bool Guide::tellArrival() {
 }
 
 void Guide::StorySkip() {
+    if (!isStoryShown()) return;
     playEffect(sfx::kClose);
     story_.cancel();
     story_.gi_Story = endOfEpisode(story_.gi_Story);
@@ -100,7 +103,7 @@ void Guide::take(const Highlight& step) {
         hole.x += places.front().centre().x;
         pointer.x += places.front().centre().x;
     }
-    gb_tutorialOn = true;
+    teach(true);
     watch(spotlight_.show(step.overlay, hole), step.button, hole);
     spotlight_.point(pointer, step.pointing == Pointing::Up);
 }
@@ -124,7 +127,7 @@ void Guide::take(const Tell& step) {
 
 void Guide::take(const Finish& step) {
     spotlight_.lift();
-    gb_tutorialOn = false;
+    teach(false);
     setLesson(step.next);
     lobby_.treasury.grant({kRewardGold, kRewardTicket});
 }
@@ -133,7 +136,7 @@ void Guide::giveUp() {
     if (!gb_tutorialOn) return;
     logLine("Lesson {} cannot go on at step {}", static_cast<int>(lesson()), spotlight_.number());
     spotlight_.lift();
-    gb_tutorialOn = false;
+    teach(false);
 }
 
 // The overlay takes every other touch, so a hole without its button would hold the player for good.
@@ -155,6 +158,11 @@ std::vector<Rect> Guide::placesOf(Command button) const {
         }
     });
     return places;
+}
+
+void Guide::teach(bool on) {
+    gb_tutorialOn = on;
+    lessonCover_.setVisible(on);
 }
 
 Lesson Guide::lesson() const {

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "app/ui/dimmed.h"
+#include "engine/scene/cover.h"
 #include "lobby/panels/depth.h"
+#include "lobby/panels/notice_commands.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -14,8 +16,10 @@ constexpr const char* kName = "TutorialInfo";
 
 Ui showHelp(Ui scene, const HelpLayout& layout, std::string_view family, int firstText) {
     closeHelp(scene.parent());
-    Dimmed& overlay = scene.z(depth::kHelp).add<Dimmed>().named(kName);
-    overlay._onDimmedTouchCallback = [](Dimmed& touched, Vec2) { touched.removeFromParent(); };
+    // The dimmed screen takes the touches, and the cover the back key. Both go by the name.
+    Cover& help = scene.z(depth::kHelp).add<Cover>().covering({}).onBack({kDismiss, Notice::Help}).named(kName);
+    Dimmed& overlay = scene.in(help).add<Dimmed>().named(kName);
+    overlay._onDimmedTouchCallback = [&help](Dimmed&, Vec2) { help.removeFromParent(); };
     overlay.addStencilRect(layout.hole);
     const Ui ui = scene.in(overlay._contentNode).z(1);
     for (int arrow = 0; const Vec2 at : layout.arrows) {
