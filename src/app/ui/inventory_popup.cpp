@@ -4,7 +4,6 @@
 
 #include "app/ui/colors.h"
 #include "engine/core/numbers.h"
-#include "engine/scene/cover.h"
 #include "profile/amounts.h"
 #include "profile/inventory_items.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ui/widgets.h"
+#include "engine/scene/cover.h"
 
 namespace kestrune {
 
@@ -32,7 +33,8 @@ public:
     /// The centre of slot 0..44.
     static Vec2 slotPlace(int slot);
 
-    Layer& inventoryLayer;
+    /// It passes the back key on, unless its scene gives it a command.
+    Cover& inventoryLayer;
 
     bool isOpen() const { return inventoryLayer.isVisible(); }
     void open() { inventoryLayer.show(); }

@@ -5,6 +5,7 @@
 #include "app/sound/sounds.h"
 #include "app/ui/widgets.h"
 #include "engine/core/log.h"
+#include "engine/scene/cover.h"
 #include "engine/time/actions.h"
 #include "lobby/panels/home_screen.h"
 #include "lobby/panels/overlays.h"
@@ -42,7 +43,8 @@ Guide::Guide(GameTitle& lobby)
                             if (story_.isWaiting()) StoryTutorial();
                         }),
              kBesideGoddess),
-      spotlight_(lobby.ui(depth::kToast)) {
+      spotlight_(lobby.ui(depth::kToast)),
+      lessonCover_(lobby.ui(depth::kPointer).add<Cover>().covering({}).onBack(kStorySkip).hidden()) {
     lobby.bind(kStorySkip, [this] { StorySkip(); });
 }
 
@@ -55,6 +57,7 @@ bool Guide::tellArrival() {
 }
 
 void Guide::StorySkip() {
+    if (!isStoryShown()) return;
     playEffect(sfx::kClose);
     story_.cancel();
     story_.gi_Story = endOfEpisode(story_.gi_Story);
@@ -102,7 +105,7 @@ void Guide::take(const Highlight& step) {
         hole.x += places.front().centre().x;
         pointer.x += places.front().centre().x;
     }
-    gb_tutorialOn = true;
+    teach(true);
     watch(spotlight_.show(step.overlay, hole), step.button, hole);
     spotlight_.point(pointer, step.pointing == Pointing::Up);
 }
@@ -126,7 +129,7 @@ void Guide::take(const Tell& step) {
 
 void Guide::take(const Finish& step) {
     spotlight_.lift();
-    gb_tutorialOn = false;
+    teach(false);
     setLesson(step.next);
     lobby_.treasury.grant({kRewardGold, kRewardTicket});
 }
@@ -135,7 +138,7 @@ void Guide::giveUp() {
     if (!gb_tutorialOn) return;
     logLine("Lesson {} cannot go on at step {}", static_cast<int>(lesson()), spotlight_.number());
     spotlight_.lift();
-    gb_tutorialOn = false;
+    teach(false);
 }
 
 // The overlay takes every other touch, so a hole without its button would hold the player for good.
@@ -157,6 +160,11 @@ std::vector<Rect> Guide::placesOf(Command button) const {
         }
     });
     return places;
+}
+
+void Guide::teach(bool on) {
+    gb_tutorialOn = on;
+    lessonCover_.setVisible(on);
 }
 
 Lesson Guide::lesson() const {

@@ -4,6 +4,7 @@
 
 #include "app/ui/motions.h"
 #include "engine/core/numbers.h"
+#include "lobby/panels/widgets.h"
 #include "lobby/panels/world_commands.h"
 
 namespace kestrune::lobby {
@@ -25,7 +26,7 @@ float bannerScale(int banner, int chosen) {
 }  // namespace
 
 AdventureScreen::AdventureScreen(Ui ui, int progress)
-    : adventureLayer(ui.layer().hidden()),
+    : adventureLayer(fullScreenLayer(ui, {kAdventureMap, AdventureTag::Close})),
       ui_(ui.in(adventureLayer).z(10)),
       progress_(progress),
       difficulty_(ui_, {1084, 91}) {

@@ -2,11 +2,11 @@
 
 #include <ranges>
 
-#include "app/ui/widgets.h"
 #include "engine/core/numbers.h"
 #include "lobby/panels/blessing_commands.h"
 #include "lobby/panels/depth.h"
 #include "lobby/panels/hero_texts.h"
+#include "lobby/panels/widgets.h"
 #include "profile/amounts.h"
 
 namespace kestrune::lobby {
@@ -39,7 +39,7 @@ Node& addLock(Ui ui) {
 }  // namespace
 
 BlessingPopup::BlessingPopup(Ui ui)
-    : blessingLayer(ui.layer().hidden()),
+    : blessingLayer(fullScreenLayer(ui, {kMenu, MenuTag::CloseBlessings})),
       blessingPageB(ui.in(blessingLayer).z(10).layer()),
       blessingPageV(ui.in(blessingLayer).z(10).layer().hidden()),
       rowsB(addBlessingRows(ui.in(blessingPageB), BlessingList::B, kMaxBlessingLevel)),

@@ -16,7 +16,7 @@ void addAmount(Ui ui, Goods goods, float y) {
 
 }  // namespace
 
-ConfirmDialog::ConfirmDialog(Ui ui) : confirmLayer(modalLayer(ui)), ui_(ui.in(confirmLayer)) {
+ConfirmDialog::ConfirmDialog(Ui ui) : confirmLayer(modalLayer(ui, {kMenu, MenuTag::No})), ui_(ui.in(confirmLayer)) {
     backdrop(ui_, 80);
     dialogFrame(ui_, 331);
     ui_.button("Common_SelectNo", {kMiddle - 158, 236}, {kMenu, MenuTag::No});

@@ -29,7 +29,7 @@ void addKeys(Ui ui) {
 
 }  // namespace
 
-CouponPopup::CouponPopup(Ui ui) : couponPopup(modalLayer(ui)) {
+CouponPopup::CouponPopup(Ui ui) : couponPopup(modalLayer(ui, {kOptionCallback, CouponTag::Close})) {
     director().pictures().loadSheet("MainCoupon.plist");
     ui = ui.in(couponPopup);
     backdrop(ui, 80, kPopupMiddle);

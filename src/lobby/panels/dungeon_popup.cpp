@@ -57,7 +57,8 @@ void addTreasures(Ui ui, Dungeon dungeon) {
 
 }  // namespace
 
-DungeonPopup::DungeonPopup(Ui ui) : dungeonPopup(modalLayer(ui).scaled(0)), ui_(ui.in(dungeonPopup)) {
+DungeonPopup::DungeonPopup(Ui ui)
+    : dungeonPopup(modalLayer(ui, {kMap, MapTag::ClosePopup}).scaled(0)), ui_(ui.in(dungeonPopup)) {
     mapPopupFrame(ui_, 568, {kMap, MapTag::ClosePopup});
     dungeonPage = &ui_.layer();
     dungeonEnterButton = &ui_.button("Map_Enter", {kMiddle + 150, 60}, {kMap, MapTag::Enter});

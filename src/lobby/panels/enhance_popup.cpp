@@ -14,10 +14,14 @@ constexpr Vec2 placeOfMaterial(int place) {
     return {163 + 67 * place, 389};
 }
 
+Command closeOf(UnitKind kind) {
+    return {traitsOf(kind).callback, forgeTraitsOf(kind).closeEnhance};
+}
+
 }  // namespace
 
 EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
-    : enhancePopup(modalLayer(ui).scaled(0)), kind_(kind), ui_(ui.in(enhancePopup)) {
+    : enhancePopup(modalLayer(ui, closeOf(kind)).scaled(0)), kind_(kind), ui_(ui.in(enhancePopup)) {
     const Dispatcher callback = traitsOf(kind).callback;
     addFrame(ui_);
     addStrip(ui_);
@@ -32,7 +36,7 @@ EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
     enhanceCountLabel = &ui_.label(16, {135, 448}).anchored(anchor::kLeft).tinted(kGreen);
     enhancePlusLabel = &ui_.label(22, {912, 279}).tinted(kBlue);
     enhancePercentLabel = &ui_.label(12, {912, 254});
-    closeButton(ui_, {1045, 462}, {callback, forgeTraitsOf(kind).closeEnhance});
+    closeButton(ui_, {1045, 462}, closeOf(kind));
 }
 
 void EnhancePopup::addFrame(Ui ui) {

@@ -29,7 +29,8 @@ std::string captionKey(std::size_t tab) {
 
 }  // namespace
 
-EventPopup::EventPopup(Ui ui) : eventNoticePopup(modalLayer(ui).scaled(0)), texts_(ui.texts()) {
+EventPopup::EventPopup(Ui ui)
+    : eventNoticePopup(modalLayer(ui, {kEventCallback, EventTag::Close}).scaled(0)), texts_(ui.texts()) {
     ui = ui.in(eventNoticePopup);
     titledFrame(ui, kPopupMiddle, 568);
     ui.skeleton("CH_000b", {1050, 200}, 0.25f).playing("ST");

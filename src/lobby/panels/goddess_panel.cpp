@@ -2,15 +2,17 @@
 
 #include <fmt/core.h>
 
-#include "app/ui/widgets.h"
 #include "lobby/panels/depth.h"
 #include "lobby/panels/menu_commands.h"
+#include "lobby/panels/widgets.h"
 
 namespace kestrune::lobby {
 namespace {
 
 constexpr Vec2 kTitle{447, 525};
 constexpr Vec2 kInfoBox{424.5f, 290};
+/// Two halves of 151 x 240, the right one mirrored.
+constexpr Size kInfoBoxSize{302, 240};
 constexpr Vec2 kInfoClose{300, 230};
 constexpr float kCloseHalfWidth = 30;
 /// The info box's close button stands on the title's line, so the title ends a little short of it.
@@ -19,7 +21,8 @@ constexpr float kTitleWidth = kInfoBox.x + kInfoClose.x - kCloseHalfWidth - 4 - 
 }  // namespace
 
 GoddessPanel::GoddessPanel(Ui ui, int level, float expPercent)
-    : goddessPanel(ui.layer().hidden()), rows(addBlessingRows(ui.in(goddessPanel), BlessingList::G, level)) {
+    : goddessPanel(fullScreenLayer(ui, {kMenu, MenuTag::CloseGoddess})),
+      rows(addBlessingRows(ui.in(goddessPanel), BlessingList::G, level)) {
     constexpr Vec2 kExpBar{563, 474};
     close_ = &closeButton(ui.z(depth::kTopBar + 1), {1100, 595}, {kMenu, MenuTag::CloseGoddess}).hidden();
     ui = ui.in(goddessPanel).z(5);
@@ -43,10 +46,12 @@ void GoddessPanel::setShown(bool shown) {
 
 void GoddessPanel::addInfoBox(Ui ui) {
     constexpr float kLineHeight = 24;
-    goddessInfoBox = &ui.add<Group>().at(kInfoBox).hidden();
+    // It lies over the goddess and her title, and takes the touches on it; the back key closes it as its button does.
+    goddessInfoBox =
+        &ui.add<Cover>().coveringItsBox(kInfoBoxSize).onBack({kMenu, MenuTag::CloseGoddessInfo}).at(kInfoBox).hidden();
     ui = ui.in(*goddessInfoBox);
     ui.image("Common_blankblack02.png", {0, 0}).anchored(anchor::kBottomLeft);
-    ui.image("Common_blankblack02.png", {151, 0}).anchored(anchor::kBottomLeft).flipped();
+    ui.image("Common_blankblack02.png", {kInfoBoxSize.width / 2, 0}).anchored(anchor::kBottomLeft).flipped();
     ui.label("Homeinfo1", 15, {76, 120}).aligned(Align::Right).spaced(kLineHeight);
     goddessInfoLabel = &ui.label(15, {226, 120}).spaced(kLineHeight).tinted(kGreen);
     closeButton(ui, kInfoClose, {kMenu, MenuTag::CloseGoddessInfo});

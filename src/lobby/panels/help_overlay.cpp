@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "app/ui/dimmed.h"
+#include "engine/scene/cover.h"
 #include "lobby/panels/depth.h"
+#include "lobby/panels/notice_commands.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -15,6 +17,7 @@ constexpr const char* kName = "TutorialInfo";
 Ui showHelp(Ui scene, const HelpLayout& layout, std::string_view family, int firstText) {
     closeHelp(scene.parent());
     Dimmed& overlay = scene.z(depth::kHelp).add<Dimmed>().named(kName);
+    overlay.onBack({kDismiss, Notice::Help});
     overlay._onDimmedTouchCallback = [](Dimmed& touched, Vec2) { touched.removeFromParent(); };
     overlay.addStencilRect(layout.hole);
     const Ui ui = scene.in(overlay._contentNode).z(1);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/ui/widgets.h"
+#include "engine/scene/cover.h"
 #include "lobby/panels/hero_texts.h"
 #include "lobby/panels/knight_commands.h"
 
@@ -14,10 +15,17 @@ constexpr float kTierTableY = 235;
 constexpr float kHeadHeight = 15;
 constexpr float kRowHeight = 18;
 
-/// Four mirrored quarters and a close button; hidden at first.
+/// Where the text of a box begins, and how far its rim reaches out beyond that, left and below; the rim is part of the
+/// box as a touch finds it.
+constexpr Vec2 kTextCorner{111, 0};
+constexpr Vec2 kRim{16, 24};
+constexpr Size kBoxSize{536, 516};
+constexpr const char* kText = "Text";
+
+/// Four mirrored quarters and a close button, which the back key presses too; hidden at first.
 Node& addBox(Ui ui, KnightTag close) {
-    Group& box = ui.add<Group>().at({111, 0}).hidden();
-    ui = ui.in(box);
+    Cover& box = ui.add<Cover>().coveringItsBox(kBoxSize).at(kTextCorner - kRim).onBack({kKnight, close}).hidden();
+    ui = ui.in(ui.in(box).add<Group>().at(kRim).named(kText));
     for (const Vec2 side : {Vec2{1, -1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
         ui.image("Common_blankblack00.png", {252 - 126 * side.x, 234 + 117 * side.y}).scaled(side);
     }
@@ -30,6 +38,10 @@ void addRowNames(Ui ui, std::string_view headKey, float y, std::string names, Co
     ui.literal(std::move(names), 14, {14, y - kHeadHeight}).anchored(anchor::kTopLeft).spaced(kRowHeight).tinted(color);
 }
 
+Ui textOf(Ui ui, Node& box) {
+    return ui.in(*box.childNamed(kText));
+}
+
 }  // namespace
 
 HeroInfoBoxes::HeroInfoBoxes(Ui ui)
@@ -37,9 +49,9 @@ HeroInfoBoxes::HeroInfoBoxes(Ui ui)
       heroElementBox(addBox(ui, KnightTag::CloseBox)),
       heroStatBox(addBox(ui, KnightTag::CloseBox)),
       texts_(ui.texts()) {
-    addStory(ui.in(heroStoryBox));
-    addElement(ui.in(heroElementBox));
-    addTables(ui.in(heroStatBox));
+    addStory(textOf(ui, heroStoryBox));
+    addElement(textOf(ui, heroElementBox));
+    addTables(textOf(ui, heroStatBox));
 }
 
 void HeroInfoBoxes::addStory(Ui ui) {

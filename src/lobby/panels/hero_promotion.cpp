@@ -22,7 +22,9 @@ constexpr int kBeforeLight = 12;
 
 }  // namespace
 
-HeroPromotion::HeroPromotion(Ui ui) : heroPromoteLayer(modalLayer(ui)), ui_(ui.in(heroPromoteLayer).z(kBehindLight)) {
+HeroPromotion::HeroPromotion(Ui ui)
+    : heroPromoteLayer(modalLayer(ui, {kKnight, KnightTag::ClosePromotion})),
+      ui_(ui.in(heroPromoteLayer).z(kBehindLight)) {
     backdrop(ui_, 100, kPopupMiddle);
     heroPromoteSkeleton = &ui_.z(kLight).skeleton("Common_Transcendence", {kMiddle, 320});
     const Ui front = ui_.z(kBeforeLight);

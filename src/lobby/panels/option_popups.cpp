@@ -9,7 +9,7 @@ namespace {
 constexpr float kMessageWidth = 560;
 
 Layer& addQuestion(Ui ui, OptionTag yes, std::string_view yesKey, OptionTag close) {
-    Layer& layer = modalLayer(ui);
+    Layer& layer = modalLayer(ui, {kOptionCallback, close});
     ui = ui.in(layer);
     backdrop(ui, 80, kPopupMiddle);
     choiceFrame(ui, kPopupMiddle);
@@ -21,14 +21,15 @@ Layer& addQuestion(Ui ui, OptionTag yes, std::string_view yesKey, OptionTag clos
 }  // namespace
 
 Layer& addContactPopup(Ui ui) {
-    Layer& layer = modalLayer(ui);
+    const Command close{kOptionCallback, OptionTag::CloseContact};
+    Layer& layer = modalLayer(ui, close);
     ui = ui.in(layer);
     tallFrame(ui, kPopupMiddle, 410);
     ui.image("ContactUs02.png", {kPopupMiddle, 531});
     ui.label("OptionInfoCS", 18, {kPopupMiddle, 329}).aligned(Align::Centre).fitted(780);
     captionedButton(ui, "Common_SelectYes", {kPopupMiddle, 70}, {kOptionCallback, OptionTag::Mail}, "OptionInfoCS2", 24,
                     2);
-    closeButton(ui, {966, 573}, {kOptionCallback, OptionTag::CloseContact});
+    closeButton(ui, {966, 573}, close);
     return layer;
 }
 

@@ -37,7 +37,8 @@ void addCredits(Ui ui) {
 
 }  // namespace
 
-OptionsPanel::OptionsPanel(Ui ui, bool isGuest, int language) : optionsLayer(modalLayer(ui)) {
+OptionsPanel::OptionsPanel(Ui ui, bool isGuest, int language)
+    : optionsLayer(modalLayer(ui, {kMenu, MenuTag::CloseOptions})) {
     ui = ui.in(optionsLayer).z(6);
     titledFrame(ui, kPopupMiddle, 568);
     ui.label("HomeButton6", 20, {kPopupMiddle, 568});

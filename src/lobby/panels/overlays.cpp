@@ -6,14 +6,18 @@
 #include "app/ui/motions.h"
 #include "lobby/panels/depth.h"
 #include "lobby/panels/menu_commands.h"
+#include "lobby/panels/notice_commands.h"
 #include "lobby/panels/widgets.h"
 
 namespace kestrune::lobby {
 namespace {
 
-/// A question with one answer and a close button; hidden at first.
+/// Of what has opened: the frame of its notice, under its picture.
+constexpr Rect kNoticeFrame{kPopupMiddle - 220, 322 - 125, 440, 250};
+
+/// A question with one answer and a close button, which the back key presses too; hidden at first.
 Layer& prompt(Ui ui, std::string_view question, float fontSize, std::string_view answer, MenuTag yes, MenuTag close) {
-    Layer& layer = modalLayer(ui);
+    Layer& layer = modalLayer(ui, {kMenu, close});
     ui = ui.in(layer);
     backdrop(ui, 80);
     choiceFrame(ui);
@@ -29,7 +33,7 @@ Overlays::Overlays(Ui ui, bool asksForReview)
     : confirm(ui.z(depth::kToast)),
       rewards(ui),
       toast(ui.z(depth::kToast), kMiddle),
-      mapOpenNotice(ui.z(depth::kNotice).layer().hidden()),
+      mapOpenNotice(ui.z(depth::kNotice).add<Cover>().onBack({kDismiss, Notice::Opening}).hidden()),
       ui_(ui) {
     addNotice(ui.in(mapOpenNotice));
     if (asksForReview) {
@@ -54,10 +58,17 @@ void Overlays::addNotice(Ui ui) {
 Sprite& Overlays::announce(std::string_view picture, std::string text, float delay, float pictureScale) {
     if (mapOpenPicture) mapOpenPicture->removeFromParent();
     mapOpenPicture = &ui_.in(mapOpenNotice).image(picture, {kPopupMiddle, 410}).scaled(pictureScale);
+    // What lies under the notice cannot be seen, so it cannot be pressed either.
+    mapOpenNotice.covering({kNoticeFrame, mapOpenPicture->screenBox()});
     mapOpenLabel->setText(std::move(text));
     mapOpenNotice.stopActions();
     mapOpenNotice.run(act::sequence(act::after(delay, [] { playEffect(sfx::kSuccess); }), showFor(2)));
     return *mapOpenPicture;
+}
+
+void Overlays::hideNotice() {
+    mapOpenNotice.stopActions();
+    mapOpenNotice.hide();
 }
 
 void Overlays::PopUpSuccessFail(Vec2 at, bool success) {

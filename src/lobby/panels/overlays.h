@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/toast.h"
+#include "engine/scene/cover.h"
 #include "lobby/panels/confirm_dialog.h"
 #include "lobby/panels/reward_popup.h"
 
@@ -19,13 +20,15 @@ public:
     void PopUpStr(Vec2 at, std::string text);
     /// After `delay`, tells for two seconds that something has opened; gives the picture shown with it.
     Sprite& announce(std::string_view picture, std::string text, float delay, float pictureScale = 1);
+    /// Takes that notice away before its time.
+    void hideNotice();
 
     ConfirmDialog confirm;  ///< At the toast's depth, and under the toast, which is built after it.
     RewardPopup rewards;
     Toast toast;
     Layer* reviewPopup = nullptr;  ///< Null once the player has answered often enough.
     Layer* exitPopup;
-    Layer& mapOpenNotice;
+    Cover& mapOpenNotice;
 
 private:
     void addNotice(Ui ui);

@@ -25,7 +25,7 @@ Label& addFigures(Ui ui, float top) {
 
 }  // namespace
 
-ProfilePopup::ProfilePopup(Ui ui) : profilePopup(modalLayer(ui)), texts_(ui.texts()) {
+ProfilePopup::ProfilePopup(Ui ui) : profilePopup(modalLayer(ui, {kMenu, MenuTag::ClosePanel})), texts_(ui.texts()) {
     ui = ui.in(profilePopup);
     backdrop(ui, 80);
     profileHero = &ui.oneOf(frameNames("Main_Ch", 1, kKnightKinds), {749, 307}).scaled(2);

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "app/ui/motions.h"
-#include "app/ui/widgets.h"
 #include "lobby/panels/depth.h"
 #include "lobby/panels/event_commands.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/reward_icons.h"
 #include "lobby/panels/unit_traits.h"
+#include "lobby/panels/widgets.h"
 #include "lobby/rules/calendar.h"
 
 namespace kestrune::lobby {
@@ -20,7 +20,7 @@ constexpr int kFrontZ = 8;
 }  // namespace
 
 QuestPanel::QuestPanel(Ui ui, const QuestBoard& board)
-    : questLayer(ui.layer().hidden()),
+    : questLayer(fullScreenLayer(ui, {kMenu, MenuTag::CloseQuests})),
       close_(closeButton(ui.z(depth::kTopBar + 1), {1100, 595}, {kMenu, MenuTag::CloseQuests}).hidden()) {
     ui = ui.in(questLayer);
     ui.image("Map_Bg_B.png", {}).anchored(anchor::kBottomLeft).scaled(1.25f);

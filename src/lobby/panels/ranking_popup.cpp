@@ -50,7 +50,8 @@ void addFootnote(Ui ui, std::string_view key, float x, int count) {
 
 }  // namespace
 
-RankingPopup::RankingPopup(Ui ui, const RankingScore& score) : rankingPopup(modalLayer(ui)) {
+RankingPopup::RankingPopup(Ui ui, const RankingScore& score)
+    : rankingPopup(modalLayer(ui, {kMenu, MenuTag::CloseRankings})) {
     ui = ui.in(rankingPopup);
     backdrop(ui, 80);
     titlePlate(ui, {kMiddle, 588});

@@ -6,7 +6,7 @@
 namespace kestrune::lobby {
 
 ResultLayer::ResultLayer(Ui ui, float middle, Command close)
-    : middle(middle), layer_(modalLayer(ui)), stage_(ui.in(ui.in(layer_).layer()).z(10)), close_(close) {}
+    : middle(middle), layer_(modalLayer(ui, close)), stage_(ui.in(ui.in(layer_).layer()).z(10)), close_(close) {}
 
 Ui ResultLayer::open() {
     close();

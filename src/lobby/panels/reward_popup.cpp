@@ -17,7 +17,7 @@ constexpr Vec2 slotPlace(std::size_t slot) {
 
 }  // namespace
 
-RewardPopup::RewardPopup(Ui ui) : rewardPopup(modalLayer(ui).scaled(0)), rows_(ui) {
+RewardPopup::RewardPopup(Ui ui) : rewardPopup(modalLayer(ui, {kMenu, MenuTag::CloseRewards}).scaled(0)), rows_(ui) {
     ui = ui.in(rewardPopup);
     backdrop(ui, 80).scaled({200, 100});
     dialogFrame(ui, 340);

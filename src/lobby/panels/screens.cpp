@@ -1,12 +1,15 @@
 #include "lobby/panels/screens.h"
 
-#include "app/ui/widgets.h"
 #include "lobby/panels/depth.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/popup_motions.h"
+#include "lobby/panels/widgets.h"
 
 namespace kestrune::lobby {
 namespace {
+
+/// What closes each screen but the home screen, which has nothing to close.
+constexpr std::array kCloses{MenuTag::CloseHeroes, MenuTag::CloseServants, MenuTag::CloseArtifacts};
 
 void addMissionFrame(Ui ui) {
     ui.image("Common_BgBrown90_2.png", {641, 235}).scaled({960, 472});
@@ -20,9 +23,11 @@ void addMissionFrame(Ui ui) {
 
 Screens::Screens(Ui ui)
     : background(ui.z(depth::kBackground).layer()),
-      missionLayer(ui.z(depth::kMissions).layer().at({0, -500}).hidden()) {
-    for (Layer*& layer : screenLayer) layer = &ui.z(depth::kScreen).layer().hidden();
-    showHome();
+      missionLayer(fullScreenLayer(ui.z(depth::kMissions), {kMenu, MenuTag::ClosePanel}).at({0, -500})) {
+    screenLayer[0] = &ui.z(depth::kScreen).layer();
+    for (std::size_t screen = 1; screen < screenLayer.size(); ++screen) {
+        screenLayer[screen] = &fullScreenLayer(ui.z(depth::kScreen), {kMenu, kCloses[screen - 1]});
+    }
 }
 
 void Screens::furnish(Ui ui) {

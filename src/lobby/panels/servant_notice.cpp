@@ -1,19 +1,34 @@
 #include "lobby/panels/servant_notice.h"
 
 #include "app/ui/dimmed.h"
+#include "engine/scene/cover.h"
+#include "lobby/panels/notice_commands.h"
 #include "lobby/panels/reward_icons.h"
 #include "lobby/panels/unit_traits.h"
 
 namespace kestrune::lobby {
+namespace {
+
+constexpr const char* kName = "ServantNotice";
+
+}  // namespace
 
 Ui showServantNotice(Ui ui, ServantId servant, std::string_view textKey, float fontSize) {
-    auto& notice = ui.add<Dimmed>();
-    notice._onDimmedTouchCallback = [](Dimmed& self, Vec2) { self.removeFromParent(); };
+    Dimmed& notice = ui.add<Dimmed>().named(kName);
+    notice.onBack({kDismiss, Notice::Servant});
+    notice._onDimmedTouchCallback = [](Dimmed& touched, Vec2) { touched.removeFromParent(); };
     ui = ui.in(notice._contentNode);
     ui.skeleton(servantSkeleton(servant), {260, 180}, 2).playing("MV");
     ui.image("Play_SpeechBubble.png", {605, 337});
     ui.label(textKey, fontSize, {619, 370}).aligned(Align::Centre).tinted(kYellow).fitted(360);
     return ui;
+}
+
+void closeServantNotice(Node& scene) {
+    const auto& children = scene.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->name() == kName) return (*child)->removeFromParent();
+    }
 }
 
 void showQuestHaul(Ui ui, ServantId servant, const QuestHaul& haul) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/ui/motions.h"
+#include "lobby/panels/widgets.h"
 #include "lobby/panels/world_commands.h"
 
 namespace kestrune::lobby {
@@ -34,8 +35,15 @@ constexpr Line kLines[kStagesPerChapter - 1]{{{kMiddle - 319, 299}, {1, 1}, 0},
                                              {{kMiddle + 122, 373}, {-1, -1}, -10},
                                              {{kMiddle + 352, 280}, {-1, 1}, -15}};
 
+constexpr Size kBubbleSize{224, 104};
+
 Vec2 bubblePlace(int box) {
     return {kMiddle - 173 + 284 * box, 140};
+}
+
+/// The bubble is placed by its corner, as it covers what lies under its box.
+Vec2 bubbleCorner(int box) {
+    return bubblePlace(box) - kBubbleSize.centre();
 }
 
 void addTile(Ui ui, Chapter chapter, int stage, bool reached) {
@@ -79,7 +87,9 @@ void addExtras(Ui ui, Chapter chapter, int progress) {
 }  // namespace
 
 StageList::StageList(Ui ui)
-    : stageListLayer(ui.layer().hidden()), ui_(ui.in(stageListLayer).z(10)), difficulty_(ui_, {93, 166}) {
+    : stageListLayer(fullScreenLayer(ui, {kMap, MapTag::CloseStageList})),
+      ui_(ui.in(stageListLayer).z(10)),
+      difficulty_(ui_, {93, 166}) {
     ui_.z(6).image("Stage_Bg.png", {kMiddle, 320}).scaled(2.5f);
     path_ = &ui_.layer();
     stageListTitleLabel = &ui_.label(22, {kMiddle, 550});
@@ -105,8 +115,9 @@ void StageList::addGauge(Ui ui) {
 }
 
 void StageList::addBubble(Ui ui) {
-    starBoxBubble = &ui.image("Stage_SpeechBubble.png", bubblePlace(0)).hidden();
+    starBoxBubble = &ui.add<Cover>().coveringItsBox(kBubbleSize).hidden();
     ui = ui.in(*starBoxBubble);
+    ui.image("Stage_SpeechBubble.png", {}).anchored(anchor::kBottomLeft);
     starBoxBubbleLabel = &ui.label(14, {68, 55}).aligned(Align::Centre).tinted(kBlack).outlined(1, kWhite).fitted(116);
     starBoxClaimButton = &ui.button("Common_Eight04", {170, 57}, {kAdventureMap, AdventureTag::ClaimBox});
     ui.in(*starBoxClaimButton).label("MenuString40", 16, {43.5f, 34});
@@ -146,11 +157,12 @@ void StageList::showBoxes(int claimed, int stars) {
 }
 
 bool StageList::isBubbleOver(int box) const {
-    return starBoxBubble->isVisible() && starBoxBubble->position() == bubblePlace(box);
+    return starBoxBubble->isVisible() && starBoxBubble->position() == bubbleCorner(box);
 }
 
 void StageList::showBubble(int box, std::string text, bool claimable) {
-    starBoxBubble->at(bubblePlace(box)).show();
+    // The back key closes it as its box's button does.
+    starBoxBubble->at(bubbleCorner(box)).onBack({kAdventureMap, tagAt(AdventureTag::FirstBox, box)}).show();
     starBoxBubbleLabel->setText(std::move(text));
     starBoxClaimButton->setVisible(claimable);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/cover.h"
 #include "lobby/panels/map_widgets.h"
 #include "lobby/rules/campaign.h"
 
@@ -18,7 +19,7 @@ public:
     void showBubble(int box, std::string text, bool claimable);
 
     Layer& stageListLayer;
-    Sprite* starBoxBubble;
+    Cover* starBoxBubble;
 
 private:
     void addGauge(Ui ui);

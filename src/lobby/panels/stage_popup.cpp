@@ -30,7 +30,7 @@ void addConditions(Ui ui, int difficulty, int stars) {
 
 }  // namespace
 
-StagePopup::StagePopup(Ui ui) : stagePopup(modalLayer(ui)), ui_(ui.in(stagePopup)) {
+StagePopup::StagePopup(Ui ui) : stagePopup(modalLayer(ui, {kMap, MapTag::CloseStagePopup})), ui_(ui.in(stagePopup)) {
     mapPopupFrame(ui_, 560, {kMap, MapTag::CloseStagePopup});
     page_ = &ui_.layer();
     ui_.button("Stage_Battle2", {kMiddle, 125}, {kAdventureMap, AdventureTag::Start});

@@ -35,10 +35,14 @@ constexpr std::array<Lines, kSummonCards> kTitles{{
     {{{"ServantBuy17", 435, kSky}, {"ServantBuy9", 399}}},
 }};
 
+/// The odds bubble is a picture over its mirror image, which reaches down over the card's buttons.
+constexpr Size kOddsHalf{238, 248};
+constexpr float kOddsBottom = 34;
+
 constexpr std::array<Lines, SummonPage::kCardsWithOdds> kOddsLines{{
-    {{{"ServantBuy1", 134, kYellow, 18}, {"ServantBuy2", -28, kGreen, 18}, {"ServantBuy3", -198, kPurple, 18}}},
-    {{{"ServantBuy4", 103, kYellow, 18}, {"ServantBuy5", -28, kGreen, 18}}},
-    {{{"ServantBuy4", 103, kYellow, 18}, {"ServantBuy6", -28, kGreen, 18}}},
+    {{{"ServantBuy1", 382, kYellow, 18}, {"ServantBuy2", 220, kGreen, 18}, {"ServantBuy3", 50, kPurple, 18}}},
+    {{{"ServantBuy4", 351, kYellow, 18}, {"ServantBuy5", 220, kGreen, 18}}},
+    {{{"ServantBuy4", 351, kYellow, 18}, {"ServantBuy6", 220, kGreen, 18}}},
 }};
 
 constexpr float middleOf(int card) {
@@ -62,7 +66,8 @@ OneOf& addMileage(Ui ui, float x, const std::string& series, const Mileage& mile
 
 }  // namespace
 
-SummonPage::SummonPage(Ui ui) : summonPopup(modalLayer(ui).scaled(0)), texts_(ui.texts()) {
+SummonPage::SummonPage(Ui ui)
+    : summonPopup(modalLayer(ui, {kServantCallback, UnitTag::ServantCloseSummon}).scaled(0)), texts_(ui.texts()) {
     ui = ui.in(summonPopup);
     backdrop(ui, 80);
     ui.image("Common_Summons_Servant_In.png", {kMiddle, 565});
@@ -101,10 +106,18 @@ void SummonPage::addOdds(Ui ui, int card) {
     const ButtonFaces odds{"Common_SummonsProbability.png", "Common_SummonsProbability.png"};
     ui.z(10).button(odds, {x + 80, 494}, {kServantCallback, tagAt(UnitTag::SummonOdds, card)}).scaled(0.95f);
     ui.z(10).label("ServantBuy7", 12, {x + 80, 494}).spaced(18).tinted(kGreen);
-    summonInfoBubble[card] = &ui.z(9).image("Common_SummonsBg00.png", {x, 406}).hidden();
+    // It takes the touches on it, as it hides the buttons beneath; the back key closes it as its button does.
+    summonInfoBubble[card] = &ui.z(9)
+                                  .add<Cover>()
+                                  .coveringItsBox({kOddsHalf.width, 2 * kOddsHalf.height})
+                                  .onBack({kServantCallback, tagAt(UnitTag::SummonOdds, card)})
+                                  .at({x - kOddsHalf.width / 2, kOddsBottom})
+                                  .hidden();
     ui = ui.in(*summonInfoBubble[card]);
-    ui.image("Common_SummonsBg00.png", {119, -124}).scaled({1, -1});
-    addLines(ui, kOddsLines[card], 119);
+    const float middle = kOddsHalf.width / 2;
+    ui.image("Common_SummonsBg00.png", {middle, kOddsHalf.height * 1.5f});
+    ui.image("Common_SummonsBg00.png", {middle, kOddsHalf.height / 2}).scaled({1, -1});
+    addLines(ui, kOddsLines[card], middle);
 }
 
 SummonPage::Wait SummonPage::addWait(Ui ui, int card, Command command, float labelShift) {
@@ -141,7 +154,7 @@ void SummonPage::showWait(const Wait& wait, int seconds) const {
 }
 
 bool SummonPage::toggleOdds(int card) {
-    Sprite& bubble = *summonInfoBubble.at(card);
+    Cover& bubble = *summonInfoBubble.at(card);
     bubble.setVisible(!bubble.isVisible());
     return bubble.isVisible();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/ui.h"
+#include "engine/scene/cover.h"
 #include "lobby/rules/summon_terms.h"
 
 namespace kestrune::lobby {
@@ -44,7 +45,7 @@ private:
 
     const TextTable& texts_;
     std::array<Card, kSummonCards> cards_{};
-    std::array<Sprite*, kCardsWithOdds> summonInfoBubble{};
+    std::array<Cover*, kCardsWithOdds> summonInfoBubble{};
     Wait freeSummon_{};
     Wait adSummon_{};
 };

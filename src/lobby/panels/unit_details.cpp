@@ -17,6 +17,8 @@ constexpr std::array kStatedItemExp{5000, 20000, 50000};
 /// The servants' skills are the texts "Servant" from this number + 1 on.
 constexpr int kServantSkillTexts = 59;
 constexpr int kNoIcon = -1;
+constexpr Vec2 kStatBoxCentre{207, 70};
+constexpr Size kStatBoxSize{345, 110};
 
 void caption(Ui ui, std::string_view key, Vec2 at) {
     ui.image("Common_BlankYellow.png", at);
@@ -32,7 +34,14 @@ struct UnitDetails::Description {
 };
 
 UnitDetails::UnitDetails(Ui ui, const UnitScreenTraits& traits)
-    : statBox(ui.z(8).image("Common_blankblack01.png", {207, 70}).hidden()), texts_(ui.texts()), traits_(traits) {
+    : statBox(ui.z(8)
+                  .add<Cover>()
+                  .coveringItsBox(kStatBoxSize)
+                  .onBack({traits.callback, traits.closeStats})
+                  .at(kStatBoxCentre - kStatBoxSize.centre())
+                  .hidden()),
+      texts_(ui.texts()),
+      traits_(traits) {
     const auto line = [&](Vec2 at, Color color, float width) {
         return &ui.label(16, at).anchored(anchor::kLeft).tinted(color).fitted(width);
     };
@@ -52,7 +61,9 @@ UnitDetails::UnitDetails(Ui ui, const UnitScreenTraits& traits)
     fillStatBox(ui.in(statBox));
 }
 
+// It lies over the details, and takes the touches on it; the back key closes it as its button does.
 void UnitDetails::fillStatBox(Ui ui) {
+    ui.image("Common_blankblack01.png", {}).anchored(anchor::kBottomLeft);
     ui.label(traits_.statsTitle, 14, {138, 92}).tinted(kYellow);
     for (int row = 0; row < std::ssize(statValue); ++row) {
         ui.label(traits_.statCaptions[row], 14, {133, 72 - 18 * row}).anchored(anchor::kRight).fitted(122);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/ui.h"
+#include "engine/scene/cover.h"
 #include "lobby/panels/unit_traits.h"
 
 namespace kestrune::lobby {
@@ -12,7 +13,7 @@ public:
 
     void show(const Unit& unit);
 
-    Sprite& statBox;
+    Cover& statBox;
 
 private:
     struct Description;

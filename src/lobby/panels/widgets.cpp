@@ -13,8 +13,12 @@ void dialogFrame(Ui ui, float y) {
     ui.image("Common_SelectBg.png", {kMiddle + 302, y}).flipped();
 }
 
-Cover& modalLayer(Ui ui) {
-    return ui.add<Cover>().onBack(Cover::Back::PassOn).hidden();
+Cover& modalLayer(Ui ui, Command close) {
+    return ui.add<Cover>().onBack(close).hidden();
+}
+
+Cover& fullScreenLayer(Ui ui, Command close) {
+    return modalLayer(ui, close).covering({});
 }
 
 void tallFrame(Ui ui, float middle, float halfWidth) {

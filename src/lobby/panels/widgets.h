@@ -12,8 +12,12 @@ namespace kestrune::lobby {
 void dialogFrame(Ui ui, float y);
 
 /// The layer of whatever lies over the screen or a part of it: a popup, a dialog, a panel that covers the screen.
-/// Hidden at first. While it shows it takes every touch that its own buttons leave, so nothing beneath can be pressed.
-Cover& modalLayer(Ui ui);
+/// Hidden at first. While it shows it takes every touch that its own buttons leave, so nothing beneath can be pressed,
+/// and the back key sends `close`, the command of its close button, before anything beneath hears of it.
+Cover& modalLayer(Ui ui, Command close);
+/// The layer of a screen that takes the home screen's place. Hidden at first. It leaves its touches to the scenery
+/// behind it, as the screens always have, but the back key sends `close` before anything beneath hears of it.
+Cover& fullScreenLayer(Ui ui, Command close);
 
 /// The dimmed screen and the frame of a large popup around `middle`.
 void tallFrame(Ui ui, float middle, float halfWidth);

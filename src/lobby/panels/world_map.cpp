@@ -22,7 +22,7 @@ constexpr Entrance kEntrances[kDungeonEntrances]{{{486, 174}}, {{856, 194}}, {{6
 
 }  // namespace
 
-WorldMap::WorldMap(Ui ui, int accountLevel) : worldMapLayer(modalLayer(ui).at(kParked)) {
+WorldMap::WorldMap(Ui ui, int accountLevel) : worldMapLayer(modalLayer(ui, {kMap, MapTag::Close}).at(kParked)) {
     ui = ui.in(worldMapLayer);
     ui.image("Map_Bg_En.png", {}).anchored(anchor::kBottomLeft).scaled(1.25f);
     ui.image("Map_Clock.png", {183, 27});

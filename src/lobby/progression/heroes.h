@@ -26,10 +26,6 @@ public:
     /// Brings every price up to date, and shows a badge wherever an upgrade can be bought.
     void changeUpSpriteSetting();
 
-    bool isGoddessShown() const { return shrine.goddess.goddessPanel.isVisible(); }
-    bool isElementBoxShown() const { return training.panel.boxes.heroElementBox.isVisible(); }
-    bool isStoryBoxShown() const { return training.panel.boxes.heroStoryBox.isVisible(); }
-
     HeroRoster roster;
     HeroTraining training;
     BlessingShrine shrine;

@@ -5,6 +5,7 @@
 #include "lobby/online/server_link.h"
 #include "lobby/panels/depth.h"
 #include "lobby/panels/menu_commands.h"
+#include "lobby/panels/notice_commands.h"
 #include "lobby/panels/screens.h"
 #include "lobby/shell/offers.h"
 #include "lobby/shell/treasury.h"
@@ -106,8 +107,9 @@ public:
     bool claimsTouch(Vec2) const override { return true; }
     /// The touches that no button takes, in touches.cpp.
     void onTouch(TouchPhase phase, const Touch& touch) override;
-    /// In back_key.cpp.
+    /// In back_key.cpp, with what the back key does to the notices.
     void onKeyReleased(Key key) override;
+    void dismiss(Notice notice);
 
 private:
     // The loader, in loader.cpp.

@@ -68,6 +68,7 @@ void GameTitle::loadImages1() {
     party = Party(profile);
     screens.furnish(ui(depth::kScreen));
     inventory = std::make_unique<InventoryPopup>(ui(depth::kInventory), kInventoryStyle);
+    inventory->inventoryLayer.onBack({kMenu, MenuTag::CloseInventory});
     topBar = std::make_unique<TopBar>(ui(depth::kTopBar));
     home = std::make_unique<HomeScreen>(ui(5).in(screens[Screen::Home]), accountLevel());
     profiles = std::make_unique<ProfilePopup>(ui(depth::kDialog));

@@ -47,6 +47,7 @@ void GameTitle::gameStart() {
 
     bind<MenuTag>(kMenu, [this](MenuTag tag) { menuCallback(tag); });
     bind(kInventoryInfo, [this](int slot) { InventoryInfo(slot); });
+    bind<Notice>(kDismiss, [this](Notice notice) { dismiss(notice); });
     std::exchange(loadingShield_, nullptr)->removeFromParent();
 
     logLine("START storyNum = {}", profile.get(flag::kStory));

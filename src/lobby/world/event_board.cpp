@@ -107,10 +107,6 @@ EventBoard::EventBoard(GameTitle& lobby) : lobby_(lobby), popup_(lobby.ui(depth:
     showGifts();
 }
 
-bool EventBoard::isOpen() const {
-    return isScaledIn(popup_.eventNoticePopup);
-}
-
 void EventBoard::EventCallback(EventTag tag) {
     if (lobby_.guide->isStoryShown()) return;
     perform(tag);

@@ -13,7 +13,6 @@ public:
 
     void EventCallback(EventTag tag);
     void AttendanceGet() { claimGift(GiftLadder::Attendance); }
-    bool isOpen() const;
 
     /// Shows everything anew, and notes in the profile which events are counting.
     void changeEvent();

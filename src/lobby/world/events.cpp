@@ -62,14 +62,6 @@ void Events::servantArrives(int id) {
     quests_->expect(id);
 }
 
-bool Events::areQuestsOpen() const {
-    return quests_->isShown();
-}
-
-bool Events::isEventPopupOpen() const {
-    return board_->isOpen();
-}
-
 void Events::EventCallback(EventTag tag) {
     board_->EventCallback(tag);
 }

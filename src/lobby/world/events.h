@@ -26,8 +26,6 @@ public:
     void servantsChanged();
     /// Just before a summoned or evolved servant enters the inventory.
     void servantArrives(int id);
-    bool areQuestsOpen() const;
-    bool isEventPopupOpen() const;
     void EventCallback(EventTag tag);
     void changeAchv();
     void changeEvent();
