@@ -27,7 +27,7 @@ constexpr int kPatienceSeconds = 3;
 /// The story's layer with the goddess on it. No touch gets past it to the panels below, and the back key skips it.
 Ui storyStage(Ui ui, std::function<void()> touched) {
     ui = ui.in(ui.layer().hidden());
-    Dimmed& stage = ui.add<Dimmed>();
+    auto& stage = ui.add<Dimmed>();
     stage.onBack(kStorySkip);
     stage._onDimmedTouchCallback = [touched = std::move(touched)](Dimmed&, Vec2) { touched(); };
     storyGoddess(ui);
