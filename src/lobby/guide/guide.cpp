@@ -5,7 +5,9 @@
 #include "app/sound/sounds.h"
 #include "app/ui/widgets.h"
 #include "engine/core/log.h"
+#include "engine/input/touch_router.h"
 #include "engine/scene/cover.h"
+#include "engine/scene/director.h"
 #include "engine/time/actions.h"
 #include "lobby/panels/home_screen.h"
 #include "lobby/panels/overlays.h"
@@ -17,6 +19,9 @@ namespace kestrune::lobby {
 namespace {
 
 enum class Tick { Watch };
+
+/// For this button a lesson points at the party's leader, who is no button: the lobby itself hears the touches on him.
+constexpr Command kLeaderStands{kMenu, MenuTag::OpenHeroes};
 
 constexpr Goods kRewardGold{Good::Gold, 5000};
 constexpr Goods kRewardTicket{Good::TicketB, 1};
@@ -141,10 +146,14 @@ void Guide::giveUp() {
     teach(false);
 }
 
-// The overlay takes every other touch, so a hole without its button would hold the player for good.
+// The overlay takes every other touch, so a hole without its button would hold the player for good; and so would a
+// hole whose button lies under a popup that takes the touch there.
 void Guide::watch(Node& overlay, Command button, Rect hole) {
     overlay.schedule(Tick::Watch, 1, [this, button, hole, secondsEmpty = 0]() mutable {
-        const bool inHole = std::ranges::any_of(placesOf(button), [&](Rect place) { return place.intersects(hole); });
+        const bool inHole = std::ranges::any_of(placesOf(button), [&](Rect place) {
+            const Rect shared = place.overlap(hole);
+            return shared.width > 0 && shared.height > 0 && pressesAButton(button, shared.centre());
+        });
         secondsEmpty = inHole || lobby_.server.gb_waitServer ? 0 : secondsEmpty + 1;
         if (secondsEmpty == kPatienceSeconds) giveUp();
     });
@@ -152,7 +161,7 @@ void Guide::watch(Node& overlay, Command button, Rect hole) {
 
 std::vector<Rect> Guide::placesOf(Command button) const {
     std::vector<Rect> places;
-    const Node* leader = button == Command{kMenu, MenuTag::OpenHeroes} ? lobby_.home->lineUp[0].partyHeroNode : nullptr;
+    const Node* leader = button == kLeaderStands ? lobby_.home->lineUp[0].partyHeroNode : nullptr;
     lobby_.forEachShown([&](Node& node) {
         const auto* shown = dynamic_cast<const Button*>(&node);
         if (&node == leader || (shown && shown->isEnabled() && shown->command() == button)) {
@@ -160,6 +169,11 @@ std::vector<Rect> Guide::placesOf(Command button) const {
         }
     });
     return places;
+}
+
+bool Guide::pressesAButton(Command button, Vec2 point) const {
+    const Node* target = TouchRouter::nodeAt(director().roots(), point);
+    return dynamic_cast<const Button*>(target) || (button == kLeaderStands && target == &lobby_);
 }
 
 void Guide::teach(bool on) {

@@ -50,6 +50,9 @@ private:
     void watch(Node& overlay, Command button, Rect hole);
     /// Where the player can press for this now.
     std::vector<Rect> placesOf(Command button) const;
+    /// Whether a touch at this point would press a button, and not a popup that covers it: the lesson's button, or the
+    /// one that it brought up in its place, which the next step asks for.
+    bool pressesAButton(Command button, Vec2 point) const;
 
     GameTitle& lobby_;
     StoryPlayer story_;
