@@ -18,6 +18,9 @@ constexpr float kWidestCount = 68;
 constexpr Rect kBand{0, 284, kWidth, 310};
 constexpr Rect kStrip{0, 220, kWidth, 80};
 constexpr float kStripPictureHeight = 86;
+/// How far below the strip's top edge the item's name and its description begin.
+constexpr float kNameDrop = 14;
+constexpr float kInfoDrop = 38;
 constexpr Vec2 kStripIcon{56, kStrip.centre().y};
 
 float iconScale(const InventoryItem& item) {
@@ -57,8 +60,9 @@ void InventoryPopup::buildStrip(Ui popup) {
         .scaled({kWidth + 50, kStrip.height / kStripPictureHeight});
     ui.image("Main_ItemSlot.png", kStripIcon);
     inventoryIcon = &ui.oneOf(std::move(icons), kStripIcon);
-    inventoryNameLabel = &ui.label(14, {111, kStrip.top() - 14}).anchored(anchor::kTopLeft).outlined(0).tinted(kYellow);
-    inventoryInfoLabel = &ui.label(14, {111, kStrip.top() - 38}).anchored(anchor::kTopLeft).outlined(0);
+    inventoryNameLabel =
+        &ui.label(14, {111, kStrip.top() - kNameDrop}).anchored(anchor::kTopLeft).outlined(0).tinted(kYellow);
+    inventoryInfoLabel = &ui.label(14, {111, kStrip.top() - kInfoDrop}).anchored(anchor::kTopLeft).outlined(0);
 }
 
 void InventoryPopup::buildGrids(Ui popup, bool smallSouls) {
