@@ -52,15 +52,10 @@ void resumeLesson(ProfileStore& profile) {
 
 }  // namespace
 
-std::optional<SavedGame> SavedGame::parse(std::string_view reply) {
-    ParsedJson parsed = parseJson(reply);
-    const Json::Value& fields = parsed.root;
-    const bool isWhole =
-        parsed.ok && jsonMember(fields, flag::kBlocked.name).isNumeric() &&
-        jsonMember(fields, flag::kStory.name).isNumeric() && isTextOrAbsent(fields, kNickname) &&
-        std::ranges::all_of(kSaveFields, [&](const SaveField& field) { return isSound(fields, field); });
-    if (!isWhole) return std::nullopt;
-    return SavedGame(std::move(parsed.root));
+bool SavedGame::isWhole(const Json::Value& fields) {
+    return jsonMember(fields, flag::kBlocked.name).isNumeric() && jsonMember(fields, flag::kStory.name).isNumeric() &&
+           isTextOrAbsent(fields, kNickname) &&
+           std::ranges::all_of(kSaveFields, [&](const SaveField& field) { return isSound(fields, field); });
 }
 
 void SavedGame::restore(ProfileStore& profile) const {

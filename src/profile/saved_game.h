@@ -2,8 +2,6 @@
 
 #include <json/value.h>
 
-#include <optional>
-#include <string_view>
 #include <utility>
 
 namespace kestrune {
@@ -13,15 +11,15 @@ class ProfileStore;
 /// A save record as the game server hands it back, found to be whole.
 class SavedGame {
 public:
-    /// Nothing unless every number and both inventories are there, and whatever else is there has its type.
-    static std::optional<SavedGame> parse(std::string_view reply);
+    /// Every number and both inventories are there, and whatever else is there has its type.
+    static bool isWhole(const Json::Value& fields);
+    /// Of fields that are whole.
+    explicit SavedGame(Json::Value fields) : fields_(std::move(fields)) {}
 
     /// Takes the place of the profile's game. The settings stay.
     void restore(ProfileStore& profile) const;
 
 private:
-    explicit SavedGame(Json::Value fields) : fields_(std::move(fields)) {}
-
     Json::Value fields_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/server/server_time.h"
 #include "app/text/text_table.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "support/temporary_folder.h"
 
 namespace kestrune {
@@ -51,7 +52,7 @@ TEST(TextTable, KeepsWhatCanBeReadOfADamagedFile) {
 }
 
 TEST(ServerTime, SplitsTheTimeAndRefusesAGarbledOne) {
-    const auto time = parseServerTime(R"({"TIME": "2026-03-04 12:08:09", "VER": 10304, "WEEK": 3})");
+    const auto time = serverTimeOf(parseJson(R"({"TIME": "2026-03-04 12:08:09", "VER": 10304, "WEEK": 3})").root);
     ASSERT_TRUE(time);
     EXPECT_EQ((std::array{time->year, time->month, time->day, time->hour, time->minute, time->second, time->version,
                           time->weekDay}),
@@ -59,7 +60,7 @@ TEST(ServerTime, SplitsTheTimeAndRefusesAGarbledOne) {
     for (const char* reply :
          {"", "[]", R"({"TIME": 5})", R"({"TIME": "2026-03-04", "VER": 99999})", R"({"TIME": "2026-13-04 12:08:09"})",
           R"({"TIME": "2026-03-04 1x:08:09"})", R"({"TIME": "2026-03-04 12:08:09", "WEEK": "3"})"}) {
-        EXPECT_FALSE(parseServerTime(reply)) << reply;
+        EXPECT_FALSE(serverTimeOf(parseJson(reply).root)) << reply;
     }
 }
 

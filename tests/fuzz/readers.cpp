@@ -6,13 +6,14 @@
 #include <stdexcept>
 
 #include "app/server/coupon_reply.h"
+#include "app/server/reply.h"
+#include "app/server/requests.h"
 #include "app/server/save_status.h"
 #include "app/server/server_time.h"
 #include "platform/server/game_server.h"
 #include "platform/server/server_files.h"
 #include "profile/profile_store.h"
 #include "profile/save_record.h"
-#include "profile/saved_game.h"
 
 namespace kestrune {
 namespace {
@@ -36,19 +37,30 @@ private:
     GameServer server_{clock_, {}};
 };
 
-bool readAsReply(std::string_view reply) {
-    parseServerTime(reply);
-    parseSaveStatus(reply);
-    parseCouponReply(reply);
-    const auto saved = SavedGame::parse(reply);
+/// Judges the bytes as the reply to every request, and reads each answer as its request's branch would.
+bool readAsReply(std::string_view bytes) {
+    std::optional<SavedGame> saved;
+    for (const std::string_view tag :
+         {request_tag::kTimeVerData, request_tag::kServerCheck, request_tag::kSaveStatus,
+          request_tag::kSaveStatusForLoad, request_tag::kCreateRecord, request_tag::kUpload, request_tag::kDownload,
+          request_tag::kCouponLookup, request_tag::kCouponUse}) {
+        const HttpRequest request{.url = "http://host/a.php?COUPON=AB&USEOK=1", .tag = std::string(tag)};
+        const Reply reply(HttpResponse::answered(request, kHttpOk, std::string(bytes)));
+        const Answer* answer = reply.answer();
+        if (!answer) continue;
+        if (tag == request_tag::kTimeVerData) readServerTime(*answer);
+        if (tag == request_tag::kCouponLookup || tag == request_tag::kCouponUse) readCouponReply(*answer);
+        readSaveStatus(*answer);
+        if (tag == request_tag::kDownload) saved = readSavedGame(*answer);
+    }
     if (!saved) return false;
 
     KeyValueStore values;
     ProfileStore profile(values);
     saved->restore(profile);
-    if (!SavedGame::parse(Server().roundTrip(buildSaveRecord(profile, "P", 0)))) {
-        throw std::logic_error("A restored game cannot be saved again.");
-    }
+    const HttpRequest download{.tag = std::string(request_tag::kDownload)};
+    const Reply again(HttpResponse::answered(download, kHttpOk, Server().roundTrip(buildSaveRecord(profile, "P", 0))));
+    if (!again.answer()) throw std::logic_error("A restored game cannot be saved again.");
     return true;
 }
 

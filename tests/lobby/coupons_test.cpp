@@ -90,12 +90,14 @@ TEST_F(CouponsTest, ABadLookUpPaysNothing) {
     const Case cases[]{
         {200, "", "key PopUpText73"},
         {200, R"({"COUPON":"RPDAWN01","USE)", "key PopUpText73"},
-        {500, R"({"COUPON":"RPDAWN01","USEOK":0})", "key PopUpText73"},
+        {500, R"({"COUPON":"RPDAWN01","USEOK":0})", "key CouponUnreachable"},
+        {503, "", "key CouponUnreachable"},
         {200, R"({"COUPON":"RPDAWN01","USEOK":"5"})", "key PopUpText73"},
-        {200, "[1]", "key PopUpText74"},
-        {200, R"({"COUPON":")" + std::string(100'000, 'R') + "\"}", "key PopUpText74"},
+        {200, "[1]", "key PopUpText73"},
+        {200, R"({"error":"database busy"})", "key PopUpText73"},
+        {200, R"({"COUPON":")" + std::string(100'000, 'R') + "\"}", "key PopUpText73"},
+        {200, R"({"COUPON":"RPDAWN01","USEOK":1e99})", "key PopUpText73"},
         {200, R"({"COUPON":"DADAWN01","USEOK":0})", "key PopUpText74"},
-        {200, R"({"COUPON":"RPDAWN01","USEOK":1e99})", "key PopUpText74"},
         {200, R"({"COUPON":"RPDAWN01","USEOK":-1})", "request USEOK=0"},
         {200, R"({"COUPON":"HGDAWN01234","USEOK":1})", "request editCouponMobi.php"},
         {200, R"({"COUPON":"D8DAWN01","USEOK":1})", "key PopUpText47"},
@@ -110,7 +112,7 @@ TEST_F(CouponsTest, ABadLookUpPaysNothing) {
     }
     ASSERT_TRUE(passes("server down"));
     redeem("RPDAWN01");
-    EXPECT_TRUE(passes("expect key PopUpText73\nexpect profile DB_COUPON 10 == 0"));
+    EXPECT_TRUE(passes("expect key CouponUnreachable\nexpect profile DB_COUPON 10 == 0"));
 }
 
 TEST_F(CouponsTest, ASecondSendWaitsForTheFirst) {
@@ -133,8 +135,8 @@ TEST_F(CouponsTest, PaysOnlyOnceTheServerHasConfirmedTheUse) {
         {0, ""},
         {500, ""},
         {404, ""},
-        {204, ""},
         {500, R"({"COUPON":"DADAWN01","USEOK":2})"},
+        {204, ""},
         {200, ""},
         {200, "{}"},
         {200, R"({"COUPON":"DADAWN01","USE)"},
@@ -146,10 +148,13 @@ TEST_F(CouponsTest, PaysOnlyOnceTheServerHasConfirmedTheUse) {
         SCOPED_TRACE(fmt::format("{} {}", status, body));
         answer("editCouponTandRix.php", status, body);
         redeem("DADAWN01");
-        EXPECT_TRUE(passes(R"(expect request "editCouponTandRix.php?COUPON=DADAWN01&USEOK=2"
-            expect key PopUpText73
+        // Without an answer the server may yet have counted the use, so the player is not told it was refused.
+        const char* told = status / 100 == 2 ? "PopUpText73" : "CouponUnreachable";
+        EXPECT_TRUE(passes(fmt::format(R"(expect request "editCouponTandRix.php?COUPON=DADAWN01&USEOK=2"
+            expect key {}
             expect profile DB_CASH 0 == 0
-            expect profile DB_COUPON 5 == 0)"));
+            expect profile DB_COUPON 5 == 0)",
+                                       told)));
     }
     // Others may have used the code meanwhile.
     answer("editCouponTandRix.php", 200, R"({"COUPON":"DADAWN01","USEOK":7})");

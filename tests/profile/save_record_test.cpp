@@ -26,7 +26,10 @@ struct SaveRecord : ProfileFixture {
     int valuesIn(const char* list) const {
         return static_cast<int>(std::ranges::count(reply()[list].asString(), 'z')) + 1;
     }
-    void restore(const Json::Value& fields) { SavedGame::parse(writeJson(fields)).value().restore(store); }
+    void restore(const Json::Value& fields) {
+        ASSERT_TRUE(SavedGame::isWhole(fields));
+        SavedGame(fields).restore(store);
+    }
 };
 
 TEST_F(SaveRecord, HasTheLayoutThatServersExpect) {
@@ -64,7 +67,7 @@ TEST_F(SaveRecord, ListsReachTheLastUnitAndFollowTheProgress) {
 }
 
 TEST_F(SaveRecord, OnlyAWholeReplyIsASavedGame) {
-    const auto parses = [](const Json::Value& fields) { return SavedGame::parse(writeJson(fields)).has_value(); };
+    const auto parses = [](const Json::Value& fields) { return SavedGame::isWhole(fields); };
     struct Case {
         const char* name;
         Json::Value wrong;

@@ -1,21 +1,24 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
+
+#include "profile/saved_game.h"
 
 namespace kestrune {
 
+class Answer;
+
 /// What the game server tells of its copy of a profile, when it is asked and after an upload.
 struct SaveStatus {
-    bool hasRecord = false;  ///< A server says no with anything that is not JSON.
     bool blocked = false;
     int playTime = 0;
     int saveTime = 0;  ///< YYMMDDHH.
     std::string installId;
 };
 
-/// Nothing for JSON that is no object or has a number of the wrong type: it tells neither yes nor no.
-std::optional<SaveStatus> parseSaveStatus(std::string_view reply);
+/// What an answer to a status check, a display check or an upload tells; each carries the keys that it needs.
+SaveStatus readSaveStatus(const Answer& answer);
+/// The copy that an answer to a download carries, whole.
+SavedGame readSavedGame(const Answer& answer);
 
 }  // namespace kestrune

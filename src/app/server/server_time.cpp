@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/server/reply.h"
 #include "engine/core/json.h"
 
 namespace kestrune {
@@ -30,18 +31,21 @@ bool read(const Field& field, ServerTime& time) {
 
 }  // namespace
 
-std::optional<ServerTime> parseServerTime(std::string_view reply) {
-    const auto [root, ok] = parseJson(reply);
-    const Json::Value& version = jsonMember(root, "VER");
-    const Json::Value& weekDay = jsonMember(root, "WEEK");
-    if (!ok || !isNumberOrAbsent(version) || !isNumberOrAbsent(weekDay)) return std::nullopt;
+std::optional<ServerTime> serverTimeOf(const Json::Value& reply) {
+    const Json::Value& version = jsonMember(reply, "VER");
+    const Json::Value& weekDay = jsonMember(reply, "WEEK");
+    if (!reply.isObject() || !isNumberOrAbsent(version) || !isNumberOrAbsent(weekDay)) return std::nullopt;
 
     ServerTime time{
-        .text = jsonText(jsonMember(root, "TIME")), .version = jsonInt(version), .weekDay = jsonInt(weekDay)};
+        .text = jsonText(jsonMember(reply, "TIME")), .version = jsonInt(version), .weekDay = jsonInt(weekDay)};
     for (const Field& field : kFields) {
         if (!read(field, time)) return std::nullopt;
     }
     return time;
+}
+
+ServerTime readServerTime(const Answer& answer) {
+    return serverTimeOf(answer.json()).value_or(ServerTime{});
 }
 
 }  // namespace kestrune

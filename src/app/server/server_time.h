@@ -1,10 +1,13 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace kestrune {
+
+class Answer;
 
 /// The game server's answer to "serverTime.php".
 struct ServerTime {
@@ -19,7 +22,9 @@ struct ServerTime {
     int weekDay = 0;  ///< 1..7, from Monday.
 };
 
-/// Nothing for a reply that is no JSON object, has a member of the wrong type, or whose time is garbled.
-std::optional<ServerTime> parseServerTime(std::string_view reply);
+/// Nothing for JSON that is no object, has a member of the wrong type, or whose time is garbled.
+std::optional<ServerTime> serverTimeOf(const Json::Value& reply);
+/// The time that an answer to "TimeVerData" carries.
+ServerTime readServerTime(const Answer& answer);
 
 }  // namespace kestrune

@@ -1,5 +1,6 @@
 #include "app/start/logo.h"
 
+#include "app/server/reply.h"
 #include "app/server/requests.h"
 #include "app/sound/sound_manager.h"
 #include "app/sound/sounds.h"
@@ -76,9 +77,9 @@ void Logo::ask(HttpRequest request) {
 
 void Logo::onHttpRequestCompleted(const HttpResponse& response) {
     logReply(response);
-    if (!response.succeeded) return;
-    if (response.request.tag == request_tag::kTimeVerData) checkVersion(response.body);
-    if (response.request.tag == request_tag::kDownload) restore(response.body);
+    const Reply reply(response);
+    if (response.request.tag == request_tag::kTimeVerData) checkVersion(reply);
+    if (response.request.tag == request_tag::kDownload) restore(reply);
 }
 
 void Logo::onTouch(TouchPhase phase, const Touch&) {

@@ -12,6 +12,7 @@ namespace kestrune {
 
 struct HttpRequest;
 struct HttpResponse;
+class Reply;
 
 /// The start scene. After the logo it takes one of three roads: a new player's terms and prologue, the opening battle
 /// that was left unfinished, or the title screen.
@@ -38,7 +39,7 @@ private:
     void TitleStart();
     void TitleEnd();
     void setTimeVerData();
-    void checkVersion(std::string_view reply);
+    void checkVersion(const Reply& reply);
     void UpdateLink();
 
     // A new player: logo_new_player.cpp
@@ -46,7 +47,7 @@ private:
     void Agreement(AgreementTag tag);
     void readTerms();
     void GetGameCenterLoad();
-    void restore(std::string_view reply);
+    void restore(const Reply& reply);
     void chooseAccount(bool signsIn);
     void Prologue();
     void turnPage();

@@ -1,4 +1,6 @@
+#include "app/server/reply.h"
 #include "app/server/requests.h"
+#include "app/server/save_status.h"
 #include "app/sound/sounds.h"
 #include "app/start/logo.h"
 #include "app/start/sign_in_panel.h"
@@ -9,7 +11,6 @@
 #include "platform/platform.h"
 #include "profile/first_profile.h"
 #include "profile/profile_store.h"
-#include "profile/saved_game.h"
 
 namespace kestrune {
 namespace {
@@ -76,13 +77,12 @@ void Logo::GetGameCenterLoad() {
     ask(downloadRequest(app.platform, games.playerId()));
 }
 
-void Logo::restore(std::string_view reply) {
-    const std::optional<SavedGame> saved = SavedGame::parse(reply);
-    if (!saved) {
-        logLine("parser failed");
-        return toast_.PopUpText(texts["LogoInfo7"]);
+void Logo::restore(const Reply& reply) {
+    if (!reply.answer()) {
+        if (reply.reachedServer()) logLine("parser failed");
+        return toast_.PopUpText(texts[reply.reachedServer() ? "LogoInfo7" : "LoadUnreachable"]);
     }
-    saved->restore(profile);
+    readSavedGame(*reply.answer()).restore(profile);
     switchTo(app.scenes.lobby);
 }
 

@@ -1,3 +1,4 @@
+#include "app/server/reply.h"
 #include "app/server/requests.h"
 #include "app/server/server_time.h"
 #include "app/sound/sound_manager.h"
@@ -33,12 +34,12 @@ void Logo::setTimeVerData() {
     ask(serverTimeRequest(app.platform, request_tag::kTimeVerData));
 }
 
-void Logo::checkVersion(std::string_view reply) {
-    const auto time = parseServerTime(reply);
-    if (!time) return;
-    const int gi_serverVersion = time->version;
-    logLine("LOAD TIME : {}, {}, {}, {}, {}", time->year, time->month, time->day, time->hour, time->minute);
-    logLine("Time : {}  GAME VER: {}", time->text, gi_serverVersion);
+void Logo::checkVersion(const Reply& reply) {
+    if (!reply.answer()) return;
+    const ServerTime time = readServerTime(*reply.answer());
+    const int gi_serverVersion = time.version;
+    logLine("LOAD TIME : {}, {}, {}, {}, {}", time.year, time.month, time.day, time.hour, time.minute);
+    logLine("Time : {}  GAME VER: {}", time.text, gi_serverVersion);
     if (gi_localVersion >= gi_serverVersion) return;
 
     ui(1).button("Title_Updata", {951, 560}, kUpdateLink);

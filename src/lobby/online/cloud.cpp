@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/server/reply.h"
 #include "app/server/requests.h"
 #include "app/server/save_status.h"
 #include "engine/core/log.h"
@@ -81,12 +82,13 @@ void Cloud::askStatus(std::string_view tag, StatusReader reader, const Failure& 
 
 void Cloud::converse(HttpRequest request, Creation creation, const std::function<void(const SaveStatus&)>& reader,
                      const Failure& failed) {
-    lobby_.server.exchange(std::move(request), [=, this](const HttpResponse& response) {
-        // A failed transfer tells nothing of the server's copy, which may well be the better one.
-        const auto status = response.succeeded ? parseSaveStatus(response.body) : std::nullopt;
-        if (status && status->hasRecord) return reader(*status);
-        if (response.request.tag != request_tag::kUpload) logLine("parser failed");
-        if (status && creation == Creation::Allowed) return InitGameCenterSave(failed);
+    const bool logsFailure = request.tag != request_tag::kUpload;
+    lobby_.server.send(std::move(request), [=, this](const Reply& reply) {
+        if (const Answer* answer = reply.answer()) return reader(readSaveStatus(*answer));
+        if (logsFailure) logLine("parser failed");
+        // Only the server's no means that it holds no record. Whatever else fails tells nothing of its copy, which may
+        // well be the better one.
+        if (reply.verdict() == Verdict::SaysNo && creation == Creation::Allowed) return InitGameCenterSave(failed);
         if (failed) failed();
     });
 }
@@ -153,20 +155,20 @@ void Cloud::onUploaded(const SaveStatus& status) {
 void Cloud::GetGameCenterLoad() {
     if (!requireSignIn()) return;
     logLine("5gs_userId = {}", gs_userId());
-    lobby_.server.exchange(downloadRequest(lobby_.app.platform, gs_userId()),
-                           [this](const HttpResponse& response) { restore(response); });
+    lobby_.server.send(downloadRequest(lobby_.app.platform, gs_userId()),
+                       [this](const Reply& reply) { restore(reply); });
 }
 
-void Cloud::restore(const HttpResponse& response) {
-    const auto saved = response.succeeded ? SavedGame::parse(response.body) : std::nullopt;
-    if (!saved) {
+void Cloud::restore(const Reply& reply) {
+    const Answer* answer = reply.answer();
+    if (!answer) {
         logLine("parser failed");
-        return lobby_.PopUpText(lobby_.texts["LoadFailed"]);
+        return lobby_.PopUpText(lobby_.texts[reply.reachedServer() ? "LoadFailed" : "LoadUnreachable"]);
     }
     // This lobby still holds the old game, and neither a tick nor a late reply may write that back.
     lobby_.clock->stopTicks();
     lobby_.server.hangUp();
-    saved->restore(lobby_.profile);
+    readSavedGame(*answer).restore(lobby_.profile);
     rescaleEvents(lobby_.profile);
     lobby_.switchTo(lobby_.app.scenes.lobby);
 }

@@ -7,7 +7,7 @@
 namespace kestrune {
 class Node;
 struct HttpRequest;
-struct HttpResponse;
+class Reply;
 struct SaveStatus;
 }  // namespace kestrune
 
@@ -51,7 +51,7 @@ private:
     void InitGameCenterSave(const Failure& failed);
     void GameCenterSave(Creation creation, const Failure& failed);
     void onUploaded(const SaveStatus& status);
-    void restore(const HttpResponse& response);
+    void restore(const Reply& reply);
 
     // These give whether the player is signed in, and start the sign-in if not.
     bool identify();       ///< Shows the account in the options.

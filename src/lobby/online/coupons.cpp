@@ -1,6 +1,7 @@
 #include "lobby/online/coupons.h"
 
 #include "app/server/coupon_reply.h"
+#include "app/server/reply.h"
 #include "app/sound/sounds.h"
 #include "engine/core/log.h"
 #include "lobby/online/cloud.h"
@@ -60,18 +61,19 @@ void Coupons::send() {
 
 void Coupons::getCouponData() {
     const bool sent = ask(server_file::kCouponLookupStem, s_cupon, {{"ID", s_cupon}}, request_tag::kCouponLookup,
-                          [this](const HttpResponse& response) { onLookedUp(response); });
+                          [this](const Reply& reply) { onLookedUp(reply); });
     if (!sent) lobby_.toast(Message::CouponMalformed);
 }
 
-void Coupons::onLookedUp(const HttpResponse& response) {
-    const std::optional<CouponReply> reply = parseCouponReply(response.body);
-    if (!response.succeeded || !reply) {
+void Coupons::onLookedUp(const Reply& reply) {
+    const Answer* answer = reply.answer();
+    if (!answer) {
         logLine("parser failed");
-        return lobby_.toast(Message::CouponUnknown);
+        return refuse(reply);
     }
-    gs_couponReply = reply->code;
-    gi_couponUseOk = reply->useCount;
+    const CouponReply coupon = readCouponReply(*answer);
+    gs_couponReply = coupon.code;
+    gi_couponUseOk = coupon.useCount;
     logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
     setCouponData(gs_couponReply, clampToInt(gi_couponUseOk + 1.0));
 }
@@ -79,11 +81,11 @@ void Coupons::onLookedUp(const HttpResponse& response) {
 void Coupons::setCouponData(const std::string& code, int useok) {
     const Query query{{"COUPON", code}, {"USEOK", std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
     const bool sent =
-        ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [=, this](const HttpResponse& response) {
+        ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [this](const Reply& reply) {
             // A use that the server has not counted would leave a code of one use to be redeemed again.
-            if (response.status != kHttpOk || !confirmsUse(response.body, code, useok)) {
-                logLine("coupon use not counted: {} {}", response.status, response.error);
-                return lobby_.toast(Message::CouponUnknown);
+            if (!reply.answer()) {
+                logLine("coupon use not counted");
+                return refuse(reply);
             }
             logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
             grant();
@@ -92,18 +94,22 @@ void Coupons::setCouponData(const std::string& code, int useok) {
     if (!sent) lobby_.toast(Message::CouponNotUsable);
 }
 
+void Coupons::refuse(const Reply& reply) {
+    if (reply.reachedServer()) return lobby_.toast(Message::CouponUnknown);
+    lobby_.PopUpText(lobby_.texts["CouponUnreachable"]);
+}
+
 bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
-                  HttpClient::Callback branch) {
+                  ServerLink::Branch branch) {
     const auto partner = couponPartnerOf(code);
     if (!partner) return false;
     if (!partner->logText.empty()) logLine("{}", partner->logText);
     waiting_ = true;
-    lobby_.server.exchange(
-        queryRequest(lobby_.app.platform, fmt::format("{}{}.php", fileStem, partner->word), query, tag),
-        [this, branch = std::move(branch)](const HttpResponse& response) {
-            waiting_ = false;
-            branch(response);
-        });
+    lobby_.server.send(queryRequest(lobby_.app.platform, fmt::format("{}{}.php", fileStem, partner->word), query, tag),
+                       [this, branch = std::move(branch)](const Reply& reply) {
+                           waiting_ = false;
+                           branch(reply);
+                       });
     return true;
 }
 

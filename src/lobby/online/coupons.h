@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/server/requests.h"
+#include "lobby/online/server_link.h"
 #include "lobby/panels/coupon_popup.h"
 #include "lobby/panels/option_commands.h"
 
@@ -25,11 +26,13 @@ public:
 private:
     void send();
     void getCouponData();
-    void onLookedUp(const HttpResponse& response);
+    void onLookedUp(const Reply& reply);
     void setCouponData(const std::string& code, int useok);
+    /// Tells whether the server said no, or could not be reached.
+    void refuse(const Reply& reply);
     /// Returns false, sending nothing, for a code that no partner gave out.
     bool ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
-             HttpClient::Callback branch);
+             ServerLink::Branch branch);
     void grant();
 
     GameTitle& lobby_;

@@ -1,7 +1,6 @@
 #include "lobby/online/server_link.h"
 
 #include "app/server/requests.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "lobby/shell/game_title.h"
 #include "platform/platform.h"
@@ -9,19 +8,15 @@
 namespace kestrune::lobby {
 
 void ServerLink::send(HttpRequest request, Branch branch) {
-    exchange(std::move(request), [branch = std::move(branch)](const HttpResponse& response) { branch(response.body); });
-}
-
-void ServerLink::exchange(HttpRequest request, HttpClient::Callback branch) {
     lobby_.app.platform.http().send(std::move(request),
                                     [this, keepAlive = lobby_.shared_from_this(), branch = std::move(branch)](
                                         const HttpResponse& response) { onHttpRequestCompleted(response, branch); });
 }
 
-void ServerLink::onHttpRequestCompleted(const HttpResponse& response, const HttpClient::Callback& branch) const {
+void ServerLink::onHttpRequestCompleted(const HttpResponse& response, const Branch& branch) const {
     logReply(response);
     logLine("Http Test, dump data: {}", response.body);
-    if (!hungUp_) branch(response);
+    if (!hungUp_) branch(Reply(response));
 }
 
 void ServerLink::getServentData(std::function<void()> confirmed) {
@@ -29,11 +24,15 @@ void ServerLink::getServentData(std::function<void()> confirmed) {
     Platform& platform = lobby_.app.platform;
     if (!platform.games().isSignedIn()) platform.games().signIn();
     send(serverTimeRequest(platform, request_tag::kServerCheck),
-         [this, confirmed = std::move(confirmed)](std::string_view reply) {
+         [this, confirmed = std::move(confirmed)](const Reply& reply) {
              gb_waitServer = false;
-             if (const auto [root, ok] = parseJson(reply); !ok || !root.isObject()) return logLine("parser failed");
              // A lobby that has been left must not save its inventories over those of the next scene.
-             if (lobby_.isOnStage()) confirmed();
+             if (!lobby_.isOnStage()) return;
+             if (!reply.answer()) {
+                 logLine("parser failed");
+                 return lobby_.PopUpText(lobby_.texts["CheckUnreachable"]);
+             }
+             confirmed();
          });
 }
 

@@ -1,6 +1,8 @@
 #include "lobby/world/lobby_clock.h"
 
+#include "app/server/reply.h"
 #include "app/server/requests.h"
+#include "app/server/server_time.h"
 #include "engine/core/log.h"
 #include "lobby/panels/home_screen.h"
 #include "lobby/progression/forge.h"
@@ -58,19 +60,19 @@ int LobbyClock::gi_thisTime() const {
 
 void LobbyClock::setTimeVerData() {
     lobby_.server.send(serverTimeRequest(lobby_.app.platform, request_tag::kTimeVerData),
-                       [this](std::string_view reply) { onServerTime(reply); });
+                       [this](const Reply& reply) { onServerTime(reply); });
 }
 
-void LobbyClock::onServerTime(std::string_view reply) {
-    const std::optional<ServerTime> time = parseServerTime(reply);
-    if (!time) {
+void LobbyClock::onServerTime(const Reply& reply) {
+    if (!reply.answer()) {
         lobby_.server.gb_waitServer = false;
         return;
     }
-    adopt(*time);
+    const ServerTime time = readServerTime(*reply.answer());
+    adopt(time);
 
     const LastVisit last{lobby_.profile.LoadData(key::kSaveTime), lobby_.profile.LoadData(key::kAttendanceDate)};
-    const Absence absence = absenceSince(last, *time);
+    const Absence absence = absenceSince(last, time);
     logLine("gi_sumTime({}) - preSumTime({}) = {}", gi_sumTime, last.preSumTime, absence.seconds);
     catchUp(absence.seconds);
     startTicks();

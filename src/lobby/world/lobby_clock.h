@@ -5,6 +5,10 @@
 
 #include "lobby/rules/calendar.h"
 
+namespace kestrune {
+class Reply;
+}
+
 namespace kestrune::lobby {
 
 class GameTitle;
@@ -30,7 +34,7 @@ public:
 private:
     static constexpr int kNoTimeYet = 90'000;
 
-    void onServerTime(std::string_view reply);
+    void onServerTime(const Reply& reply);
     void adopt(const ServerTime& time);
     void catchUp(int secondsAway);
     void startTicks();

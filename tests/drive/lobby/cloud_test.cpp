@@ -134,12 +134,6 @@ struct CloudSave : testing::Test, CloudPlayer {
         save();
         game.wait(0.5);
     }
-    /// Types "Y1111111".
-    void sendCoupon() {
-        for (const int tag : {2, 16, 1, 1, 1, 1, 1, 1, 1, 777, 444}) {
-            EXPECT_TRUE(passes(fmt::format("send OptionCallback {}", tag)));
-        }
-    }
     int countRequests(const char* file, const std::function<void()>& action) {
         int count = 0;
         const auto before = std::exchange(game.surroundings.onRequest, [&](const HttpRequest& request) {
@@ -172,7 +166,7 @@ TEST_F(CloudSave, UploadsOnlyOverLessPlayTimeButAtFirstOverAsMuch) {
 }
 
 TEST_F(CloudSave, ABlockedAccountGoesBackToTheTitle) {
-    saveWithStatus(R"({"BLOCK":2})");
+    saveWithStatus(R"({"BLOCK":2,"DB_GooglePlay_Time":0})");
     EXPECT_FALSE(asked(kUpload));
     EXPECT_TRUE(passes("expect scene Logo\nexpect flag BLOCK == 1\nuntil 3 key LogoInfo3"));
 }
@@ -205,59 +199,6 @@ TEST_F(CloudSave, ALateReplyDoesNotTouchTheRestoredGame) {
     lobby().clock->setTimeVerData();
     game.step();
     EXPECT_EQ(values(), saved);
-}
-
-TEST_F(CloudSave, NoFaultOfTheServerChangesTheProfileOrTheCopy) {
-    // A refused connection, a time-out, a broken transfer and one too large all come as a reply without a status.
-    const CannedReply faults[] = {
-        {.status = 0},
-        {.status = kHttpServerError},
-        {.status = kHttpServerError, .body = R"({"error":"busy"})"},
-        {.body = ""},
-        {.body = R"({"TIME":"2026-03-09 10:00:00","BLOCK":1,"DB_Stage":1,"DB_Serv)"},
-        {.body = std::string(1 << 20, '[')},
-        {.body = "[1]"},
-        {.body = R"({"TIME":7,"BLOCK":"1","SAVETIME":[],"DB_GooglePlay_Time":"9","DB_Stage":"1"})"},
-    };
-    struct Request {
-        const char* file;
-        std::function<void()> start;
-        bool byHand = false;  ///< A save by hand, which tells of its failure.
-    };
-    const Request requests[] = {
-        {"serverTime.php", [&] { lobby().clock->setTimeVerData(); }},
-        {kStatus, [&] { save(); }, true},
-        {kStatus, [&] { lobby().cloud->isGameCenterLoad(); }},
-        {kCreate, [&] { game.surroundings.cannedReplies.push_back({kStatus}), save(); }, true},
-        {kDownload, [&] { load(); }},
-        {"getCouponTandRix.php", [&] { sendCoupon(); }},
-        {kUpload,
-         [&] {
-             game.surroundings.cannedReplies.push_back({kStatus, kHttpOk, "{}"}), save();
-         },
-         true},
-    };
-    game.profile().SaveData(key::kCouponUsed, 0, 0);
-    save();
-    game.wait(3);
-    const std::string before = values();
-    for (const auto& [file, start, byHand] : requests) {
-        for (const CannedReply& fault : faults) {
-            SCOPED_TRACE(fmt::format("{} {} {:.40}", file, fault.status, fault.body));
-            // The last toast has gone.
-            game.wait(3);
-            game.surroundings.cannedReplies = {{file, fault.status, fault.body}};
-            EXPECT_EQ(countRequests(kUpload, start), file == kUpload ? 1 : 0);
-            EXPECT_THAT(game.surroundings.cannedReplies, testing::IsEmpty());
-            EXPECT_EQ(values(), before);
-            EXPECT_TRUE(passes("expect scene GameTitle\nexpect flag BLOCK == 0\nexpect not key PopUpText72"));
-            EXPECT_TRUE(file != kDownload || passes("expect key LoadFailed"));
-            EXPECT_EQ(passes("expect key SaveFailed"), byHand);
-        }
-    }
-    game.profile().add(key::kPlayTime, 1);
-    save();
-    EXPECT_TRUE(passes("until 1 key PopUpText72"));
 }
 
 TEST_F(CloudSave, OnlyAJsonObjectConfirmsASummon) {

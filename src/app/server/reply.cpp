@@ -1,0 +1,103 @@
+#include "app/server/reply.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/server/requests.h"
+#include "app/server/server_time.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "platform/server/form.h"
+#include "profile/flags.h"
+#include "profile/keys.h"
+#include "profile/saved_game.h"
+
+namespace kestrune {
+namespace {
+
+bool isWhole(const Json::Value& reply, std::string_view key) {
+    return jsonMember(reply, key).isInt();
+}
+
+bool isWholeOrAbsent(const Json::Value& reply, std::string_view key) {
+    return jsonMember(reply, key).isNull() || isWhole(reply, key);
+}
+
+// What each request needs of the JSON object that answers it. Some compare it with what the request itself said.
+
+bool anyObject(const Json::Value&, const HttpRequest&) {
+    return true;
+}
+
+bool carriesServerTime(const Json::Value& reply, const HttpRequest&) {
+    return serverTimeOf(reply).has_value();
+}
+
+bool carriesPlayTime(const Json::Value& reply, const HttpRequest&) {
+    return isWhole(reply, key::kPlayTime) && isWholeOrAbsent(reply, flag::kBlocked.name);
+}
+
+bool carriesSaveTime(const Json::Value& reply, const HttpRequest&) {
+    return isWhole(reply, "SAVETIME") && isWholeOrAbsent(reply, flag::kBlocked.name);
+}
+
+bool carriesSavedGame(const Json::Value& reply, const HttpRequest&) {
+    return SavedGame::isWhole(reply);
+}
+
+bool carriesCoupon(const Json::Value& reply, const HttpRequest&) {
+    return jsonMember(reply, "COUPON").isString() && isWhole(reply, "USEOK");
+}
+
+/// The reported code, with at least the reported count, since others may have used a shared code meanwhile.
+bool confirmsReportedUse(const Json::Value& reply, const HttpRequest& request) {
+    const std::string reported = queryValue(request.url, "USEOK");
+    int useCount = 0;
+    const auto [end, error] = std::from_chars(reported.data(), reported.data() + reported.size(), useCount);
+    return error == std::errc() && end == reported.data() + reported.size() && carriesCoupon(reply, request) &&
+           jsonText(jsonMember(reply, "COUPON")) == queryValue(request.url, "COUPON") &&
+           jsonInt(jsonMember(reply, "USEOK")) >= useCount;
+}
+
+struct ReplyRule {
+    std::string_view tag;
+    bool (*carries)(const Json::Value& reply, const HttpRequest& request);
+    /// A body that is not JSON is the server's no, rather than no answer at all.
+    bool textSaysNo = false;
+};
+
+constexpr ReplyRule kReplyRules[]{
+    {request_tag::kTimeVerData, carriesServerTime},
+    {request_tag::kServerCheck, anyObject},
+    {request_tag::kSaveStatus, carriesPlayTime, true},
+    {request_tag::kSaveStatusForLoad, carriesSaveTime, true},
+    {request_tag::kCreateRecord, anyObject},
+    {request_tag::kUpload, carriesSaveTime, true},
+    {request_tag::kDownload, carriesSavedGame, true},
+    {request_tag::kCouponLookup, carriesCoupon, true},
+    {request_tag::kCouponUse, confirmsReportedUse, true},
+};
+
+const ReplyRule* ruleOf(std::string_view tag) {
+    const auto* rule = std::ranges::find(kReplyRules, tag, &ReplyRule::tag);
+    return rule == std::end(kReplyRules) ? nullptr : rule;
+}
+
+}  // namespace
+
+Reply::Reply(const HttpResponse& response) {
+    if (!response.succeeded) return;
+    const ReplyRule* rule = ruleOf(response.request.tag);
+    auto [root, ok] = parseJson(response.body);
+    if (!ok) {
+        verdict_ = rule && rule->textSaysNo ? Verdict::SaysNo : Verdict::Unfit;
+    } else if (!rule || !root.isObject() || !rule->carries(root, response.request)) {
+        verdict_ = Verdict::Unfit;
+        logLine("{} is answered without what it needs", response.request.tag);
+    } else {
+        verdict_ = Verdict::Answer;
+        answer_.emplace(Answer(std::move(root)));
+    }
+}
+
+}  // namespace kestrune
