@@ -20,6 +20,7 @@ enum class Pending { Play, Wave, NextFloor, Lesson };
 
 struct FlowState {
     PlayState gi_PlayState = PlayState::SetUp;
+    PlayState resumesTo = PlayState::Playing;  ///< What the pause returns to: a hero may be entering or falling.
     Ending ending = Ending::None;
     bool gb_firstStart = true;
     bool runComplete = false;  ///< The last floor of the block or the dungeon has been won.
@@ -41,5 +42,17 @@ struct FlowState {
     float gf_bgPosition = 0;
     float gf_scrollStep = 0;
 };
+
+/// Whether the pause may open: in play (also under the result), while a hero comes in or falls, and while the battle
+/// waits for the rest of its story. The pause holds what is pending, and gives it back as it was.
+inline bool canPause(const FlowState& flow) {
+    switch (flow.gi_PlayState) {
+        case PlayState::SetUp: return !flow.gb_firstStart;  // once the first hero has begun to come in
+        case PlayState::Playing: return true;
+        case PlayState::Paused: return flow.ending == Ending::Story;
+        case PlayState::Over: return flow.ending == Ending::None;
+    }
+    return false;
+}
 
 }  // namespace kestrune::battle

@@ -1,5 +1,7 @@
 // The inventory, the pause, and the ways out of both.
 
+#include <utility>
+
 #include "app/sound/sounds.h"
 #include "battle/rules/music.h"
 #include "battle/scene/game_scene2.h"
@@ -96,8 +98,8 @@ void GameScene2::onKeyReleased(Key key) {
 
 void GameScene2::GamePause() {
     // A lesson holds the game itself, and its darkness would cover the popup's buttons.
-    if (!isPlaying() || lessonOverlay.isShown()) return;
-    flow.gi_PlayState = PlayState::Paused;
+    if (pausePopup.isOpen() || !canPause(flow) || lessonOverlay.isShown()) return;
+    flow.resumesTo = std::exchange(flow.gi_PlayState, PlayState::Paused);
     MidSaveData();
     if (!stage.training) std::ranges::for_each(kFightMusic, pauseMusic);
     director().pause();
@@ -110,7 +112,8 @@ void GameScene2::GameResume() {
     // An offer opened before the pause holds the game until it is answered.
     if (!giftOffer.isOpen()) director().resume();
     std::ranges::for_each(kFightMusic, resumeMusic);
-    flow.gi_PlayState = PlayState::Playing;
+    // An entrance, a fall or the wait for the story goes on where it stood, and sets "playing" itself when it is due.
+    flow.gi_PlayState = flow.resumesTo;
 }
 
 }  // namespace kestrune::battle
