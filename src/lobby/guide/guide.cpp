@@ -6,7 +6,6 @@
 #include "app/ui/widgets.h"
 #include "engine/core/log.h"
 #include "engine/input/touch_router.h"
-#include "engine/scene/cover.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
 #include "lobby/panels/home_screen.h"
@@ -48,8 +47,7 @@ Guide::Guide(GameTitle& lobby)
                             if (story_.isWaiting()) StoryTutorial();
                         }),
              kBesideGoddess),
-      spotlight_(lobby.ui(depth::kToast)),
-      lessonCover_(lobby.ui(depth::kPointer).add<Cover>().covering({}).onBack(kStorySkip).hidden()) {
+      spotlight_(lobby.ui(depth::kToast)) {
     lobby.bind(kStorySkip, [this] { StorySkip(); });
 }
 
@@ -110,7 +108,7 @@ void Guide::take(const Highlight& step) {
         hole.x += places.front().centre().x;
         pointer.x += places.front().centre().x;
     }
-    teach(true);
+    gb_tutorialOn = true;
     watch(spotlight_.show(step.overlay, hole), step.button, hole);
     spotlight_.point(pointer, step.pointing == Pointing::Up);
 }
@@ -134,7 +132,7 @@ void Guide::take(const Tell& step) {
 
 void Guide::take(const Finish& step) {
     spotlight_.lift();
-    teach(false);
+    gb_tutorialOn = false;
     setLesson(step.next);
     lobby_.treasury.grant({kRewardGold, kRewardTicket});
 }
@@ -143,7 +141,7 @@ void Guide::giveUp() {
     if (!gb_tutorialOn) return;
     logLine("Lesson {} cannot go on at step {}", static_cast<int>(lesson()), spotlight_.number());
     spotlight_.lift();
-    teach(false);
+    gb_tutorialOn = false;
 }
 
 // The overlay takes every other touch, so a hole without its button would hold the player for good; and so would a
@@ -174,11 +172,6 @@ std::vector<Rect> Guide::placesOf(Command button) const {
 bool Guide::pressesAButton(Command button, Vec2 point) const {
     const Node* target = TouchRouter::nodeAt(director().roots(), point);
     return dynamic_cast<const Button*>(target) || (button == kLeaderStands && target == &lobby_);
-}
-
-void Guide::teach(bool on) {
-    gb_tutorialOn = on;
-    lessonCover_.setVisible(on);
 }
 
 Lesson Guide::lesson() const {

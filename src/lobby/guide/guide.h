@@ -4,10 +4,6 @@
 #include "lobby/guide/steps.h"
 #include "lobby/panels/spotlight.h"
 
-namespace kestrune {
-class Cover;
-}
-
 namespace kestrune::lobby {
 
 class GameTitle;
@@ -45,8 +41,6 @@ private:
     void take(const Tell& step);
     void take(const Finish& step);
 
-    /// A lesson needs the panel under its hole: while it goes on, the back key only skips the story.
-    void teach(bool on);
     void watch(Node& overlay, Command button, Rect hole);
     /// Where the player can press for this now.
     std::vector<Rect> placesOf(Command button) const;
@@ -57,7 +51,6 @@ private:
     GameTitle& lobby_;
     StoryPlayer story_;
     Spotlight spotlight_;
-    Cover& lessonCover_;  ///< Above all that a lesson can open; it covers nothing.
     bool gb_tutorialOn = false;
 };
 

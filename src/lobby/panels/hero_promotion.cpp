@@ -20,17 +20,18 @@ constexpr int kBehindLight = 10;
 constexpr int kLight = 11;
 constexpr int kBeforeLight = 12;
 
+constexpr Command kClose{kKnight, KnightTag::ClosePromotion};
+
 }  // namespace
 
 HeroPromotion::HeroPromotion(Ui ui)
-    : heroPromoteLayer(modalLayer(ui, {kKnight, KnightTag::ClosePromotion})),
-      ui_(ui.in(heroPromoteLayer).z(kBehindLight)) {
+    : heroPromoteLayer(modalLayer(ui, kClose)), ui_(ui.in(heroPromoteLayer).z(kBehindLight)) {
     backdrop(ui_, 100, kPopupMiddle);
     heroPromoteSkeleton = &ui_.z(kLight).skeleton("Common_Transcendence", {kMiddle, 320});
     const Ui front = ui_.z(kBeforeLight);
     heroPromoteText = &front.label(36, {kMiddle, 164});
     heroPromoteLevels = &front.oneOf(frameNames("Common_Level", 1, kMaxKnightStar), {kMiddle, 542});
-    heroPromoteOk = &front.button("Common_SelectYes", {kMiddle, 94}, {kKnight, KnightTag::ClosePromotion});
+    heroPromoteOk = &front.button("Common_SelectYes", {kMiddle, 94}, kClose);
     front.in(*heroPromoteOk).label("knightInfo77", 30, {110, 41});
 }
 
@@ -38,7 +39,8 @@ void HeroPromotion::knightTRStart(KnightKind hero, int value, Promotion mode) {
     heroPromoteLevels->chooseNone();
     heroPromoteText->hide();
     heroPromoteOk->hide();
-    heroPromoteLayer.show();
+    // Closed now, it would drop its end, and with it the notice of a last star.
+    heroPromoteLayer.onBack(Cover::Back::Keep).show();
     playEffect(sfx::kRankUp);
     removeFigure();
     heroPromoteSkeleton->setAnimation(mode == Promotion::Star ? "MV1" : "MV3", Play::Once);
@@ -58,6 +60,7 @@ void HeroPromotion::knightTR_END(int value, Promotion mode) {
     heroPromoteText->show();
     heroPromoteSkeleton->setAnimation("MV2", Play::Loop);
     heroPromoteOk->show();
+    heroPromoteLayer.onBack(kClose);
 }
 
 bool HeroPromotion::close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/ui.h"
+#include "engine/scene/cover.h"
 #include "profile/ids.h"
 
 namespace kestrune::lobby {
@@ -17,7 +18,8 @@ public:
     /// Returns whether it has just announced a hero's last star.
     bool close();
 
-    Layer& heroPromoteLayer;
+    /// Keeps the back key while the ceremony runs, and its button is hidden.
+    Cover& heroPromoteLayer;
 
 private:
     void knightTR_END(int value, Promotion mode);

@@ -7,13 +7,17 @@
 
 namespace kestrune::lobby {
 
-Spotlight::Spotlight(Ui ui) : ui_(ui.z(Dimmed::kZ)), tutorialPointer(pointingHand(ui.z(depth::kPointer))) {}
+Spotlight::Spotlight(Ui ui)
+    : ui_(ui.z(Dimmed::kZ)),
+      tutorialPointer(pointingHand(ui.z(depth::kPointer))),
+      backKeeper_(ui.z(depth::kPointer).add<Cover>().covering({}).hidden()) {}
 
 Dimmed& Spotlight::show(int number, Rect hole) {
     lift();
     number_ = number;
     overlay_ = &ui_.add<Dimmed>().named(numbered("Tutorial", number));
     overlay_->addStencilRect(hole);
+    backKeeper_.show();
     return *overlay_;
 }
 
@@ -25,6 +29,7 @@ void Spotlight::lift() {
     if (overlay_) std::exchange(overlay_, nullptr)->removeFromParent();
     number_ = 0;
     tutorialPointer.hide();
+    backKeeper_.hide();
 }
 
 }  // namespace kestrune::lobby

@@ -2,10 +2,12 @@
 
 #include "app/ui/dimmed.h"
 #include "app/ui/ui.h"
+#include "engine/scene/cover.h"
 
 namespace kestrune::lobby {
 
-/// The tutorial's overlay with its one hole, and the hand that points at it.
+/// The tutorial's overlay with its one hole, and the hand that points at it. While the overlay shows, the back key
+/// stops at it; while none does, the back key goes on to what lies beneath, as if there were no lesson.
 class Spotlight {
 public:
     explicit Spotlight(Ui ui);
@@ -22,6 +24,9 @@ public:
 private:
     Ui ui_;
     Sprite& tutorialPointer;
+    /// Above all that the button in the hole may open, which would take the back key from the overlay. It covers
+    /// nothing.
+    Cover& backKeeper_;
     Dimmed* overlay_ = nullptr;
     int number_ = 0;
 };
