@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/nodes/sprite.h"
 #include "engine/scene/cover.h"
 #include "support/stage_fixture.h"
 
@@ -51,6 +52,29 @@ TEST_F(Covers, ACoverOfItsBoxMovesWithIt) {
     tap(kBeneath);
     tap(kAside);
     EXPECT_THAT(scene->clicks, ElementsAre(1));
+}
+
+TEST_F(Covers, ACoverOfItsPicturesTakesWhatTheirPixelsReachAndNotTheirFrames) {
+    buttonsBeneath();
+    addButton(*scene, {350, 350}, {kClick, 3});
+    Cover& cover = scene->add<Cover>(1).coveringItsPictures();
+    // A frame of 300 by 300 over the first button, with pixels only in its upper right part, over the third.
+    Sprite& picture = cover.add<Sprite>(0, "Plaque.png").at({300, 300});
+    picture.setPicture(Picture{nullptr, {300, 300}, {100, 100, 200, 200}, {}});
+    for (const Vec2 at : {kBeneath, Vec2{350, 350}}) tap(at);
+    EXPECT_THAT(scene->clicks, ElementsAre(1));
+
+    picture.flipped();
+    tap({390, 350});
+    EXPECT_THAT(scene->clicks, ElementsAre(1, 3)) << "mirrored, the pixels lie in the upper left part";
+
+    picture.flipped(false).at({800, 500});
+    tap(kAside);
+    tap({350, 350});
+    picture.faded();
+    tap(kAside);
+    EXPECT_THAT(scene->clicks, ElementsAre(1, 3, 3, 2))
+        << "the cover follows its picture, and leaves what it no longer draws";
 }
 
 TEST_F(Covers, TheBackKeyGoesToTheUppermostCoverFirst) {

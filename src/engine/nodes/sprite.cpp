@@ -25,6 +25,11 @@ Sprite& Sprite::flipped(bool isFlipped) {
     return *this;
 }
 
+Rect Sprite::inkBox() const {
+    const Rect& box = picture_.box;
+    return flipped_ ? Rect{picture_.size.width - box.right(), box.y, box.width, box.height} : box;
+}
+
 void Sprite::draw(DrawList& list, const Affine& place, Paint paint) const {
     list.add(picture_, flipped_ ? place * Affine::placing({picture_.size.width, 0}, 0, {-1, 1}) : place, paint);
 }

@@ -20,6 +20,8 @@ public:
     /// Mirrors the picture from left to right, and not the children.
     Sprite& flipped(bool isFlipped = true);
 
+    Rect inkBox() const override;
+
 private:
     void draw(DrawList& list, const Affine& place, Paint paint) const override;
 

@@ -5,6 +5,22 @@
 #include "engine/scene/scene.h"
 
 namespace kestrune {
+namespace {
+
+/// Whether a picture drawn in the subtree below `node` shows its pixels at that point of the screen.
+bool inkAt(const Node& node, Vec2 screenPoint) {
+    return std::ranges::any_of(node.children(), [screenPoint](const std::unique_ptr<Node>& child) {
+        if (!child->isVisible() || child->scale().x == 0 || child->scale().y == 0) return false;
+        const Rect ink = child->inkBox();
+        if (ink.width > 0 && ink.height > 0 && child->shownOpacity() > 0) {
+            const auto point = child->toScreen().undo(screenPoint);
+            if (point && ink.contains(*point)) return true;
+        }
+        return inkAt(*child, screenPoint);
+    });
+}
+
+}  // namespace
 
 Cover& Cover::covering(std::vector<Rect> parts) {
     area_ = Area::Parts;
@@ -15,6 +31,11 @@ Cover& Cover::covering(std::vector<Rect> parts) {
 Cover& Cover::coveringItsBox(Size size) {
     area_ = Area::Box;
     setSize(size);
+    return *this;
+}
+
+Cover& Cover::coveringItsPictures() {
+    area_ = Area::Pictures;
     return *this;
 }
 
@@ -48,6 +69,7 @@ bool Cover::claimsTouch(Vec2 point) const {
         case Area::Parts:
             return std::ranges::any_of(parts_, [point](const Rect& part) { return part.contains(point); });
         case Area::Box: return covers(point);
+        case Area::Pictures: return inkAt(*this, point);
     }
     return true;
 }

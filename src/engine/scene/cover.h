@@ -28,6 +28,9 @@ public:
     Cover& covering(std::vector<Rect> parts);
     /// Takes the touches inside its own box, placed and scaled as it is: for a cover that moves with what it covers.
     Cover& coveringItsBox(Size size);
+    /// Takes the touches on the pictures that it shows, each as far as its pixels reach: what is seen of it, and not
+    /// the frames that the pictures are drawn in. It follows them as they move, scale and change.
+    Cover& coveringItsPictures();
     /// The back key sends this command to the scene that holds the cover.
     Cover& onBack(Command command);
     Cover& onBack(Back back);
@@ -44,7 +47,7 @@ protected:
     void onShow() override;
 
 private:
-    enum class Area { Screen, Parts, Box };
+    enum class Area { Screen, Parts, Box, Pictures };
 
     Area area_ = Area::Screen;
     std::vector<Rect> parts_;

@@ -77,6 +77,9 @@ public:
     virtual Rect ownBox() const { return {0, 0, size().width, size().height}; }
     Rect screenBox() const { return toScreen()(ownBox()); }
     bool covers(Vec2 screenPoint) const;
+    /// The part of its own box that its picture fills, as far as the picture's pixels reach. A sprite tells it; every
+    /// other node, whatever it draws, gives an empty box.
+    virtual Rect inkBox() const { return {}; }
 
     // Look.
 

@@ -21,7 +21,9 @@ Command closeOf(UnitKind kind) {
 }  // namespace
 
 EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
-    : enhancePopup(modalLayer(ui, closeOf(kind)).scaled(0)), kind_(kind), ui_(ui.in(enhancePopup)) {
+    : enhancePopup(modalLayer(ui, closeOf(kind)).coveringItsPictures().scaled(0)),
+      kind_(kind),
+      ui_(ui.in(enhancePopup)) {
     const Dispatcher callback = traitsOf(kind).callback;
     addFrame(ui_);
     addStrip(ui_);

@@ -10,7 +10,8 @@ namespace kestrune::lobby {
 inline constexpr int kFirstMaterialTag = 1000;
 
 /// Ten places for materials over a strip of the units that may be fed, and beside them the unit that gains. While it
-/// shows, nothing beneath it can be touched.
+/// shows, nothing that its dimmer darkens can be touched; the top bar above the dimmer stays in play, and what the bar
+/// opens lies over the popup.
 class EnhancePopup {
 public:
     EnhancePopup(Ui ui, UnitKind kind);

@@ -12,9 +12,6 @@
 namespace kestrune::lobby {
 namespace {
 
-/// Of what has opened: the frame of its notice, under its picture.
-constexpr Rect kNoticeFrame{kPopupMiddle - 220, 322 - 125, 440, 250};
-
 /// A question with one answer and a close button, which the back key presses too; hidden at first.
 Layer& prompt(Ui ui, std::string_view question, float fontSize, std::string_view answer, MenuTag yes, MenuTag close) {
     Layer& layer = modalLayer(ui, {kMenu, close});
@@ -33,7 +30,8 @@ Overlays::Overlays(Ui ui, bool asksForReview)
     : confirm(ui.z(depth::kToast)),
       rewards(ui),
       toast(ui.z(depth::kToast), kMiddle),
-      mapOpenNotice(ui.z(depth::kNotice).add<Cover>().onBack({kDismiss, Notice::Opening}).hidden()),
+      mapOpenNotice(
+          ui.z(depth::kNotice).add<Cover>().coveringItsPictures().onBack({kDismiss, Notice::Opening}).hidden()),
       ui_(ui) {
     addNotice(ui.in(mapOpenNotice));
     if (asksForReview) {
@@ -58,8 +56,6 @@ void Overlays::addNotice(Ui ui) {
 Sprite& Overlays::announce(std::string_view picture, std::string text, float delay, float pictureScale) {
     if (mapOpenPicture) mapOpenPicture->removeFromParent();
     mapOpenPicture = &ui_.in(mapOpenNotice).image(picture, {kPopupMiddle, 410}).scaled(pictureScale);
-    // What lies under the notice cannot be seen, so it cannot be pressed either.
-    mapOpenNotice.covering({kNoticeFrame, mapOpenPicture->screenBox()});
     mapOpenLabel->setText(std::move(text));
     mapOpenNotice.stopActions();
     mapOpenNotice.run(act::sequence(act::after(delay, [] { playEffect(sfx::kSuccess); }), showFor(2)));

@@ -28,6 +28,8 @@ public:
     Toast toast;
     Layer* reviewPopup = nullptr;  ///< Null once the player has answered often enough.
     Layer* exitPopup;
+    /// What lies under its plaque and its picture cannot be seen, so it cannot be pressed either; what lies around
+    /// them can, though its light shines over it.
     Cover& mapOpenNotice;
 
 private:
