@@ -76,7 +76,8 @@ void Logo::ask(HttpRequest request) {
 
 void Logo::onHttpRequestCompleted(const HttpResponse& response) {
     logReply(response);
-    if (!response.succeeded) return;
+    // Once the start has been left, the scene that followed holds the game, and there is no title to offer an update.
+    if (!response.succeeded || !isInPlay()) return;
     if (response.request.tag == request_tag::kTimeVerData) checkVersion(response.body);
     if (response.request.tag == request_tag::kDownload) restore(response.body);
 }
