@@ -158,6 +158,8 @@ void Cloud::GetGameCenterLoad() {
 }
 
 void Cloud::restore(const HttpResponse& response) {
+    // The scene that the player went to holds the game of this device, and writes it as it goes.
+    if (!lobby_.isInPlay()) return logLine("the lobby was left before its saved game came");
     const auto saved = response.succeeded ? SavedGame::parse(response.body) : std::nullopt;
     if (!saved) {
         logLine("parser failed");

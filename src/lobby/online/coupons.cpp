@@ -65,6 +65,8 @@ void Coupons::getCouponData() {
 }
 
 void Coupons::onLookedUp(const HttpResponse& response) {
+    // Its reward would show on a screen that is gone; unreported, the code stays good for the player's return.
+    if (!lobby_.isInPlay()) return logLine("the lobby was left before the coupon was looked up");
     const std::optional<CouponReply> reply = parseCouponReply(response.body);
     if (!response.succeeded || !reply) {
         logLine("parser failed");

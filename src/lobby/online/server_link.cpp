@@ -32,8 +32,9 @@ void ServerLink::getServentData(std::function<void()> confirmed) {
          [this, confirmed = std::move(confirmed)](std::string_view reply) {
              gb_waitServer = false;
              if (const auto [root, ok] = parseJson(reply); !ok || !root.isObject()) return logLine("parser failed");
-             // A lobby that has been left must not save its inventories over those of the next scene.
-             if (lobby_.isOnStage()) confirmed();
+             // A lobby that has been left, or is being left, must not save its inventories over those of the next
+             // scene, nor pay for a summon that nobody sees.
+             if (lobby_.isInPlay()) confirmed();
          });
 }
 
