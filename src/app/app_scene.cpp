@@ -9,7 +9,12 @@ namespace kestrune {
 AppScene::AppScene(std::string name, const AppContext& context)
     : Scene(std::move(name)), app(context), profile(context.profile), texts(TransiationString(context)) {}
 
+bool AppScene::isInPlay() const {
+    return isOnStage() && !director().isLeavingScene();
+}
+
 void AppScene::switchTo(const SceneMaker& target) const {
+    if (!isInPlay()) return;
     director().replaceScene(std::make_shared<LoadingScene>(app, target));
 }
 

@@ -15,11 +15,13 @@ public:
 
     /// A pen on the scene itself.
     Ui ui(int z) { return {*this, z, texts}; }
+    /// Runs, and is not being left. A reply that comes to a scene out of play has no screen to act on.
+    bool isInPlay() const;
 
 protected:
     AppScene(std::string name, const AppContext& context);
 
-    /// Leaves for one of `app.scenes`, by way of the loading scene.
+    /// Leaves for one of `app.scenes`, by way of the loading scene. A scene out of play, gone or going, does nothing.
     void switchTo(const SceneMaker& target) const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct Surroundings {
     float videoSeconds = 0.5f;
 
     bool serverUp = true;
+    /// How long the built-in server's answers take on the game's clock. The server acts on a request when it is sent;
+    /// only the answer comes late, and always on a frame after the request.
+    std::chrono::duration<double> replyDelay{};
     std::vector<CannedReply> cannedReplies;
     /// Sees each request to the built-in server as it is sent.
     std::function<void(const HttpRequest&)> onRequest;

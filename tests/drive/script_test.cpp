@@ -45,6 +45,9 @@ TEST(Script, DoesNothingOfALineThatItCannotUnderstand) {
                              "expect flag A = 1",
                              "expect not",
                              "video maybe",
+                             "server slow",
+                             "server slow -1",
+                             "server up 2",
                              "reply aVeryLongFileName.php 200",
                              "print all",
                              "clock 2026-02-30T00:00:00",
@@ -107,6 +110,23 @@ TEST(Script, OnlyTheClockMovesInTheBackground) {
     EXPECT_EQ(jsonInt(jsonMember(parseJson(played.output).root, "frames")), 181);
     ASSERT_TRUE(played.passes("print stats"));
     EXPECT_THAT(played.output, HasSubstr("\"frames\": 0,"));
+}
+
+TEST(Script, ASlowServerAnswersWhenItsTimeHasComeAndAPromptOneOnTheNextFrame) {
+    PlayedGame played;
+    EXPECT_TRUE(played.passes(R"(
+        flag STORY 41
+        server slow 2.5
+        launch
+        until 3 request serverTime
+        wait 2.4
+        expect not log "GAME VER"
+        until 0.2 log "GAME VER"
+        server up
+        launch
+        until 3 request serverTime
+        wait 0.02
+        expect log "GAME VER")"));
 }
 
 }  // namespace

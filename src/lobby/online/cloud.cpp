@@ -160,6 +160,8 @@ void Cloud::GetGameCenterLoad() {
 }
 
 void Cloud::restore(const Reply& reply) {
+    // The scene that the player went to holds the game of this device, and writes it as it goes.
+    if (!lobby_.isInPlay()) return logLine("the lobby was left before its saved game came");
     const Answer* answer = reply.answer();
     if (!answer) {
         logLine("parser failed");

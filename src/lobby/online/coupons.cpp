@@ -66,6 +66,8 @@ void Coupons::getCouponData() {
 }
 
 void Coupons::onLookedUp(const Reply& reply) {
+    // Its reward would show on a screen that is gone; unreported, the code stays good for the player's return.
+    if (!lobby_.isInPlay()) return logLine("the lobby was left before the coupon was looked up");
     const Answer* answer = reply.answer();
     if (!answer) {
         logLine("parser failed");

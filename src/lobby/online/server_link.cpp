@@ -26,8 +26,9 @@ void ServerLink::getServentData(std::function<void()> confirmed) {
     send(serverTimeRequest(platform, request_tag::kServerCheck),
          [this, confirmed = std::move(confirmed)](const Reply& reply) {
              gb_waitServer = false;
-             // A lobby that has been left must not save its inventories over those of the next scene.
-             if (!lobby_.isOnStage()) return;
+             // A lobby that has been left, or is being left, must not save its inventories over those of the next
+             // scene, nor pay for a summon that nobody sees.
+             if (!lobby_.isInPlay()) return;
              if (!reply.answer()) {
                  logLine("parser failed");
                  return lobby_.PopUpText(lobby_.texts["CheckUnreachable"]);

@@ -1,6 +1,7 @@
 #include "platform/server/built_in_client.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/server/url_path.h"
@@ -9,11 +10,20 @@ namespace kestrune {
 
 void BuiltInClient::send(HttpRequest request, Callback callback) {
     if (surroundings_.onRequest) surroundings_.onRequest(request);
-    deliveries_.push_back({respond(request), std::move(callback)});
+    const Clock::Time due = clock_.now() + std::chrono::ceil<Clock::Time::duration>(surroundings_.replyDelay);
+    deliveries_.push_back({respond(request), std::move(callback), due});
 }
 
 void BuiltInClient::poll() {
-    for (const Delivery& delivery : std::exchange(deliveries_, {})) {
+    const Clock::Time now = clock_.now();
+    std::vector<Delivery> waiting = std::exchange(deliveries_, {});
+    const auto stillOnTheWay =
+        std::ranges::stable_partition(waiting, [now](const Delivery& delivery) { return delivery.due <= now; }).begin();
+    std::vector<Delivery> arrived(std::make_move_iterator(waiting.begin()), std::make_move_iterator(stillOnTheWay));
+    waiting.erase(waiting.begin(), stillOnTheWay);
+    // What the replies send waits for a later poll, behind what is still on its way.
+    deliveries_ = std::move(waiting);
+    for (const Delivery& delivery : arrived) {
         if (delivery.callback) delivery.callback(delivery.response);
     }
 }

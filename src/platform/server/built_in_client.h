@@ -8,11 +8,11 @@
 
 namespace kestrune {
 
-/// Takes requests to the built-in server, and delivers each reply with the next `poll`.
+/// Takes requests to the built-in server, and delivers each reply with the first `poll` after the surroundings' delay.
 class BuiltInClient final : public HttpClient {
 public:
     BuiltInClient(const Clock& clock, const std::filesystem::path& dataFolder, Surroundings& surroundings)
-        : server_(clock, dataFolder), surroundings_(surroundings) {}
+        : clock_(clock), server_(clock, dataFolder), surroundings_(surroundings) {}
 
     void send(HttpRequest request, Callback callback) override;
     void poll() override;
@@ -21,10 +21,12 @@ private:
     struct Delivery {
         HttpResponse response;
         Callback callback;
+        Clock::Time due;
     };
 
     HttpResponse respond(const HttpRequest& request);
 
+    const Clock& clock_;
     GameServer server_;
     Surroundings& surroundings_;
     std::vector<Delivery> deliveries_;

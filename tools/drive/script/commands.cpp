@@ -19,7 +19,13 @@ struct Choice {
     std::string_view name;
     Value value;
 };
-constexpr Choice<bool> kServerStates[] = {{"up", true}, {"down", false}};
+struct ServerState {
+    bool up;
+    bool answersLate;  ///< A number of seconds follows.
+};
+constexpr Choice<ServerState> kServerStates[] = {{"up", {.up = true, .answersLate = false}},
+                                                 {"down", {.up = false, .answersLate = false}},
+                                                 {"slow", {.up = true, .answersLate = true}}};
 constexpr Choice<bool> kSignInAnswers[] = {{"ok", true}, {"fail", false}};
 constexpr Choice<VideoSupply> kVideoSupplies[] = {
     {"finish", VideoSupply::Finish}, {"close", VideoSupply::Close}, {"none", VideoSupply::None}};
@@ -70,6 +76,15 @@ Deed setLocale(Script& script, Words& words) {
     return [&script, code = words.text("a language code")] { script.game.surroundings.locale = code; };
 }
 
+Deed setServer(Script& script, Words& words) {
+    const ServerState state = words.choose(kServerStates).value;
+    const std::chrono::duration<double> delay(state.answersLate ? readSeconds(words) : 0);
+    return [&script, up = state.up, delay] {
+        script.game.surroundings.serverUp = up;
+        script.game.surroundings.replyDelay = delay;
+    };
+}
+
 Deed canReply(Script& script, Words& words) {
     const CannedReply reply{words.text("a server file"), words.integer(), words.text("the reply's body")};
     return [&script, reply] { script.game.surroundings.cannedReplies.push_back(reply); };
@@ -110,7 +125,7 @@ constexpr Verb kCommands[] = {
     {"profile", writeEntry<ProfileEntry>},
     {"flag", writeEntry<FlagEntry>},
     {"locale", setLocale},
-    {"server", chooseSetting<&Surroundings::serverUp, kServerStates>},
+    {"server", setServer},
     {"reply", canReply},
     {"video", chooseSetting<&Surroundings::videos, kVideoSupplies>},
     {"signin", chooseSetting<&Surroundings::signInSucceeds, kSignInAnswers>},
