@@ -1,5 +1,7 @@
 #include "lobby/online/coupons.h"
 
+#include <sstream>
+
 #include "app/server/coupon_reply.h"
 #include "app/server/reply.h"
 #include "app/sound/sounds.h"
@@ -90,6 +92,10 @@ void Coupons::setCouponData(const std::string& code, int useok) {
                 return refuse(reply);
             }
             logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
+            if (!lobby_.isInPlay()) {
+                // The server has counted the use, so it is paid where its reward can be seen: in the next lobby.
+                return lobby_.profile.set(flag::kCouponAnswered, fmt::format("{} {}", gs_couponReply, gi_couponUseOk));
+            }
             grant();
             logLine("coupon OK!!!!!!!!!");
         });
@@ -113,6 +119,14 @@ bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query&
                            branch(reply);
                        });
     return true;
+}
+
+void Coupons::grantAnswered() {
+    std::istringstream answered(lobby_.profile.get(flag::kCouponAnswered));
+    if (!(answered >> gs_couponReply >> gi_couponUseOk)) return;
+    lobby_.profile.set(flag::kCouponAnswered, std::string());
+    logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
+    grant();
 }
 
 void Coupons::grant() {

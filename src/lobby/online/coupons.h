@@ -22,6 +22,8 @@ public:
     /// Also while the options around it are hidden.
     bool isOpen() const { return popup_ && popup_->couponPopup.isVisible(); }
     void press(CouponTag tag);
+    /// Pays the use that the server confirmed after the lobby that reported it had been left.
+    void grantAnswered();
 
 private:
     void send();

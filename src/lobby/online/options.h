@@ -27,6 +27,8 @@ public:
     void showLoadStatus(std::string text);
     /// Why the label knows nothing of the server's copy; the popup asks again when it is next opened.
     void showLoadFailure(std::string text);
+    /// Pays a coupon whose use the server confirmed after an earlier lobby had been left.
+    void payLateCoupon() { coupons_.grantAnswered(); }
 
 private:
     /// Makes the sound and the switches follow the stored choices.

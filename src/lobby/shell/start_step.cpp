@@ -2,6 +2,7 @@
 
 #include "app/ui/inventory_popup.h"
 #include "lobby/guide/guide.h"
+#include "lobby/online/options.h"
 #include "lobby/online/rankings.h"
 #include "lobby/panels/servant_notice.h"
 #include "lobby/shell/game_title.h"
@@ -57,6 +58,7 @@ void GameTitle::gameStart() {
         world->MapOpen_Ad();
     }
     guide->prompt();
+    options->payLateCoupon();
 }
 
 void GameTitle::joinServices() {
