@@ -38,7 +38,7 @@ bool carriesPlayTime(const Json::Value& reply, const HttpRequest&) {
 }
 
 bool carriesSaveTime(const Json::Value& reply, const HttpRequest&) {
-    return isWhole(reply, "SAVETIME") && isWholeOrAbsent(reply, flag::kBlocked.name);
+    return isWhole(reply, server_key::kSaveTime) && isWholeOrAbsent(reply, flag::kBlocked.name);
 }
 
 bool carriesSavedGame(const Json::Value& reply, const HttpRequest&) {
@@ -46,17 +46,23 @@ bool carriesSavedGame(const Json::Value& reply, const HttpRequest&) {
 }
 
 bool carriesCoupon(const Json::Value& reply, const HttpRequest&) {
-    return jsonMember(reply, "COUPON").isString() && isWhole(reply, "USEOK");
+    return jsonMember(reply, server_key::kCoupon).isString() && isWhole(reply, server_key::kUseCount);
+}
+
+/// Nothing unless the whole text is one decimal number.
+std::optional<int> wholeNumberOf(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
 }
 
 /// The reported code, with at least the reported count, since others may have used a shared code meanwhile.
 bool confirmsReportedUse(const Json::Value& reply, const HttpRequest& request) {
-    const std::string reported = queryValue(request.url, "USEOK");
-    int useCount = 0;
-    const auto [end, error] = std::from_chars(reported.data(), reported.data() + reported.size(), useCount);
-    return error == std::errc() && end == reported.data() + reported.size() && carriesCoupon(reply, request) &&
-           jsonText(jsonMember(reply, "COUPON")) == queryValue(request.url, "COUPON") &&
-           jsonInt(jsonMember(reply, "USEOK")) >= useCount;
+    const std::optional<int> reportedCount = wholeNumberOf(queryValue(request.url, server_key::kUseCount));
+    return reportedCount && carriesCoupon(reply, request) &&
+           jsonText(jsonMember(reply, server_key::kCoupon)) == queryValue(request.url, server_key::kCoupon) &&
+           jsonInt(jsonMember(reply, server_key::kUseCount)) >= *reportedCount;
 }
 
 struct ReplyRule {

@@ -22,6 +22,14 @@ inline constexpr std::string_view kCouponLookup = "GET_COUPON_DATA";
 inline constexpr std::string_view kCouponUse = "SET_COUPON_DATA";
 }  // namespace request_tag
 
+/// The names that the game and a server share in queries and replies, beside the profile's own keys.
+namespace server_key {
+inline constexpr std::string_view kSaveTime = "SAVETIME";
+inline constexpr std::string_view kCoupon = "COUPON";
+inline constexpr std::string_view kUseCount = "USEOK";
+inline constexpr std::string_view kInstallId = "UUID";
+}  // namespace server_key
+
 HttpRequest serverTimeRequest(const Platform& platform, std::string_view tag);
 
 /// Names and their values, which are percent-encoded on the way.

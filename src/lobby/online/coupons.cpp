@@ -4,6 +4,7 @@
 
 #include "app/server/coupon_reply.h"
 #include "app/server/reply.h"
+#include "app/server/requests.h"
 #include "app/sound/sounds.h"
 #include "engine/core/log.h"
 #include "lobby/online/cloud.h"
@@ -83,7 +84,8 @@ void Coupons::onLookedUp(const Reply& reply) {
 }
 
 void Coupons::setCouponData(const std::string& code, int useok) {
-    const Query query{{"COUPON", code}, {"USEOK", std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
+    const Query query{
+        {server_key::kCoupon, code}, {server_key::kUseCount, std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
     const bool sent =
         ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [this](const Reply& reply) {
             // A use that the server has not counted would leave a code of one use to be redeemed again.
