@@ -122,8 +122,9 @@ void Summoning::buySixNormal() {
 
 void Summoning::watchVideo() {
     if (!requireReady(kVideoSummon)) return;
-    // Only a video pays for it, so without one the wait does not start either.
-    lobby_.videos.show([this] { take(kVideoSummon); });
+    const auto grant = [this] { take(kVideoSummon); };
+    // Where neither network has a video, the summon is given without one.
+    if (!lobby_.videos.tryToShow(grant)) grant();
 }
 
 void Summoning::take(const TimedSummon& summon) {
