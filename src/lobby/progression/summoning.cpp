@@ -148,7 +148,6 @@ void Summoning::advance(const Mileage& mileage) {
 
 void Summoning::ServantBuyStart(SummonKind kind) {
     logLine("ServantBuy = {}", static_cast<int>(kind));
-    playEffect(sfx::kSummon);
     lobby_.count(DailyMission::Summons);
     if (kind == SummonKind::Premium) lobby_.count(Deed::AdvancedSummon);
     if (kind == SummonKind::Normal || kind == SummonKind::NormalSix) lobby_.count(Deed::NormalSummon);
@@ -161,9 +160,24 @@ void Summoning::ServantBuyStart(SummonKind kind) {
     lobby_.units->artifacts.saveAndRefresh();
     lobby_.InventorySet();
     refresh();
-    revealSummon(summonResultLayer, kind, draws);
+    reveal({kind, std::move(draws)});
     lobby_.guide->hear(cue::kSummoned);
     lobby_.cloud->saveAfterSummon();
+}
+
+void Summoning::reveal(Reveal next) {
+    if (summonResultLayer.isShown()) return waiting_.push_back(std::move(next));
+    playEffect(sfx::kSummon);
+    revealSummon(summonResultLayer, next.kind, next.draws);
+}
+
+void Summoning::closeResult() {
+    playEffect(sfx::kClose);
+    summonResultLayer.close();
+    if (waiting_.empty()) return;
+    Reveal next = std::move(waiting_.front());
+    waiting_.pop_front();
+    reveal(std::move(next));
 }
 
 bool Summoning::requireRoom(SummonKind kind) {
