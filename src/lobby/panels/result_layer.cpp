@@ -10,7 +10,8 @@ ResultLayer::ResultLayer(Ui ui, float middle, Command close)
 
 Ui ResultLayer::open() {
     close();
-    layer_.show();
+    // Until its button shows, what it plays has been paid for and not yet seen.
+    layer_.onBack(Cover::Back::Keep).show();
     backdrop(stage_, 100, middle);
     stage_.image("Common_RiteSky.png", {middle, 320});
     return stage_;
@@ -28,6 +29,7 @@ void ResultLayer::after(float seconds, std::function<void()> step) {
 
 void ResultLayer::addButton(std::string_view captionKey, float y) {
     captionedButton(stage_.z(13), "Common_SelectYes", {middle, y}, close_, captionKey, 30, 1);
+    layer_.onBack(close_);
 }
 
 }  // namespace kestrune::lobby

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/ui/ui.h"
+#include "engine/scene/cover.h"
 
 namespace kestrune::lobby {
 
 /// A black screen on which one outcome is played. Nothing beneath it can be touched, and closing it ends all that
-/// runs on its stage.
+/// runs on its stage. The back key does what its button does, and nothing before the button shows.
 class ResultLayer {
 public:
     ResultLayer(Ui ui, float middle, Command close);
@@ -23,7 +24,7 @@ public:
     const float middle;
 
 private:
-    Layer& layer_;
+    Cover& layer_;
     Ui stage_;
     Command close_;
 };

@@ -57,8 +57,9 @@ void Forge::onSummonTag(UnitTag tag) {
         case UnitTag::ClaimSingleMileage: return summoning.claim(kSingleMileage);
         case UnitTag::ServantCloseSummon: return summoning.close();
         case UnitTag::CloseSummonResult:
-            close(summoning.summonResultLayer);
-            if (lobby_.guide->isTeaching(Lesson::Servants))
+            summoning.closeResult();
+            // The lesson goes on once the summon has been seen, and not while another is revealed.
+            if (!isSummonResultShown() && lobby_.guide->isTeaching(Lesson::Servants))
                 lobby_.units->servants.callback(UnitTag::ServantCloseSummon);
             return;
         default: return;

@@ -122,8 +122,9 @@ void Summoning::buySixNormal() {
 
 void Summoning::watchVideo() {
     if (!requireReady(kVideoSummon)) return;
-    // Only a video pays for it, so without one the wait does not start either.
-    lobby_.videos.show([this] { take(kVideoSummon); });
+    const auto grant = [this] { take(kVideoSummon); };
+    // Where neither network has a video, the summon is given without one.
+    if (!lobby_.videos.tryToShow(grant)) grant();
 }
 
 void Summoning::take(const TimedSummon& summon) {
@@ -147,7 +148,6 @@ void Summoning::advance(const Mileage& mileage) {
 
 void Summoning::ServantBuyStart(SummonKind kind) {
     logLine("ServantBuy = {}", static_cast<int>(kind));
-    playEffect(sfx::kSummon);
     lobby_.count(DailyMission::Summons);
     if (kind == SummonKind::Premium) lobby_.count(Deed::AdvancedSummon);
     if (kind == SummonKind::Normal || kind == SummonKind::NormalSix) lobby_.count(Deed::NormalSummon);
@@ -160,9 +160,24 @@ void Summoning::ServantBuyStart(SummonKind kind) {
     lobby_.units->artifacts.saveAndRefresh();
     lobby_.InventorySet();
     refresh();
-    revealSummon(summonResultLayer, kind, draws);
+    reveal({kind, std::move(draws)});
     lobby_.guide->hear(cue::kSummoned);
     lobby_.cloud->saveAfterSummon();
+}
+
+void Summoning::reveal(Reveal next) {
+    if (summonResultLayer.isShown()) return waiting_.push_back(std::move(next));
+    playEffect(sfx::kSummon);
+    revealSummon(summonResultLayer, next.kind, next.draws);
+}
+
+void Summoning::closeResult() {
+    playEffect(sfx::kClose);
+    summonResultLayer.close();
+    if (waiting_.empty()) return;
+    Reveal next = std::move(waiting_.front());
+    waiting_.pop_front();
+    reveal(std::move(next));
 }
 
 bool Summoning::requireRoom(SummonKind kind) {

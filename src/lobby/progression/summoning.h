@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "lobby/panels/result_layer.h"
 #include "lobby/panels/summon_commands.h"
 #include "lobby/panels/summon_page.h"
@@ -22,11 +24,18 @@ public:
     void refresh();
     /// Whether a single normal summon would go through.
     bool canPayNormal() const;
+    /// Ends the reveal on show. A summon made meanwhile is revealed next.
+    void closeResult();
 
     SummonPage page;
     ResultLayer summonResultLayer;
 
 private:
+    struct Reveal {
+        SummonKind kind;
+        std::vector<Draw> draws;
+    };
+
     Goods priceOf(int card) const;
     bool hasRoom(SummonKind kind) const;
     void ServantBuy(SummonTag tag);
@@ -38,6 +47,7 @@ private:
     /// Draws, stores and reveals. The caller has seen to the room and the payment.
     void ServantBuyStart(SummonKind kind);
     void advance(const Mileage& mileage);
+    void reveal(Reveal next);
 
     // Each says in a toast when it does not hold.
     bool requireRoom(SummonKind kind);
@@ -45,6 +55,8 @@ private:
     bool requireReady(const TimedSummon& summon);
 
     GameTitle& lobby_;
+    /// A paid summon's check or a video can end while another summon is being revealed: each waits for its turn here.
+    std::deque<Reveal> waiting_;
 };
 
 }  // namespace kestrune::lobby

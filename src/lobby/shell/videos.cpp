@@ -9,12 +9,15 @@
 namespace kestrune::lobby {
 
 bool Videos::show(std::function<void()> reward) {
+    const bool shown = tryToShow(std::move(reward));
+    if (!shown) lobby_.PopUpText(lobby_.texts["adInfo9"]);
+    return shown;
+}
+
+bool Videos::tryToShow(std::function<void()> reward) {
     VideoNetwork* network = readyNetwork(lobby_.app);
     lobby_.profile.set(flag::kVideoTurn, clampToInt(lobby_.profile.get(flag::kVideoTurn) + 1.0));
-    if (!network) {
-        lobby_.PopUpText(lobby_.texts["adInfo9"]);
-        return false;
-    }
+    if (!network) return false;
     reward_ = std::move(reward);
     network->show();
     return true;

@@ -15,6 +15,8 @@ public:
 
     /// When no video is ready it says so in a toast and returns false.
     bool show(std::function<void()> reward);
+    /// The same without the toast.
+    bool tryToShow(std::function<void()> reward);
 
     void onVideoFinished(const std::string& placement, VideoEnd end) override;
 
