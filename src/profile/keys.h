@@ -116,6 +116,7 @@ inline constexpr Name kVideoOffers = "DB_ADCOUNT";  ///< Left today.
 inline constexpr Name kSpareVideoOffers = "DB_ADCOUNT2";
 inline constexpr Name kPlayTime = "DB_GooglePlay_Time";
 inline constexpr Name kSaveTime = "DB_SaveTime";  ///< On the server's clock.
+inline constexpr Name kSaveDate = "DB_SaveDate";  ///< YYYYMMDD of `kSaveTime`, which knows no year. Not in the cloud.
 
 // Reserved. The cloud save carries all but the last.
 inline constexpr Name kAchievements = "DB_ACHV";

@@ -1,5 +1,7 @@
 #include "lobby/rules/timers.h"
 
+#include <algorithm>
+
 #include "lobby/rules/calendar.h"
 #include "lobby/rules/refill.h"
 #include "profile/stats/experience.h"
@@ -17,25 +19,34 @@ void pass(Timers& timers, int seconds) {
     for (int& cooldown : timers.gi_dungeonTime) countDown(cooldown, seconds);
 
     if (timers.gi_actNum >= kFullActionPoints) return;
-    if (timers.gi_actTime > 0) return countDown(timers.gi_actTime, seconds);
-    ++timers.gi_actNum;
-    timers.gi_actTime = kSecondsPerActionPoint;
+    // A point comes as its wait runs out, and the rest of the time goes to the next one.
+    timers.gi_actTime = std::max(timers.gi_actTime, 0) - seconds;
+    while (timers.gi_actTime <= 0 && timers.gi_actNum < kFullActionPoints) {
+        ++timers.gi_actNum;
+        timers.gi_actTime += kSecondsPerActionPoint;
+    }
+    if (timers.gi_actNum >= kFullActionPoints) timers.gi_actTime = kSecondsPerActionPoint;
 }
 
 }  // namespace
 
-int catchUpSteps(int secondsAway) {
-    return std::clamp(secondsAway, 0, kSecondsPerDay) / kCatchUpStepSeconds;
+int catchUpSeconds(int secondsAway) {
+    return std::clamp(secondsAway, 0, kSecondsPerDay);
+}
+
+int secondsToFullActionPoints(int points, int secondsToNext) {
+    if (points >= kFullActionPoints) return 0;
+    return clampToInt(std::max(secondsToNext, 0) + (kFullActionPoints - 1.0 - points) * kSecondsPerActionPoint);
 }
 
 void Timers::passSecond() {
     pass(*this, 1);
 }
 
-void Timers::catchUp(int steps) {
-    for (int step = 0; step < steps; ++step) pass(*this, kCatchUpStepSeconds);
-    countDown(gi_adTime3, steps);
-    if (gi_actNum >= kFullActionPoints) gi_actTime = kSecondsPerActionPoint;
+void Timers::catchUp(int seconds) {
+    pass(*this, seconds);
+    // This one counts the steps of the catch-up, not their seconds.
+    countDown(gi_adTime3, seconds / kCatchUpStepSeconds);
 }
 
 }  // namespace kestrune::lobby

@@ -8,8 +8,11 @@ namespace kestrune::lobby {
 
 inline constexpr int kCatchUpStepSeconds = 10;
 
-/// The steps in which a time away is caught up: a day's worth at most.
-int catchUpSteps(int secondsAway);
+/// How much of a time away is caught up: a day at most.
+int catchUpSeconds(int secondsAway);
+
+/// How long the action points take to fill up, by the lobby's clock and by its catch-up alike; 0 when they are full.
+int secondsToFullActionPoints(int points, int secondsToNext);
 
 /// What comes back with time. All but the points are seconds left.
 struct Timers {
@@ -21,7 +24,8 @@ struct Timers {
     std::array<int, kDungeonEntrances> gi_dungeonTime{};
 
     void passSecond();
-    void catchUp(int steps);
+    /// Runs them on by `catchUpSeconds`, as if the lobby had been open.
+    void catchUp(int seconds);
 };
 
 }  // namespace kestrune::lobby

@@ -32,15 +32,26 @@ void Offers::SellOpen(std::string_view titleKey, Offer offer, Goods gain) {
 }
 
 void Offers::offerRefill() {
-    const int refills = lobby_.profile.LoadData(key::kShopPurchases, kRefillsTodayIndex);
+    const auto refillsToday = [this] { return lobby_.profile.LoadData(key::kShopPurchases, kRefillsTodayIndex); };
+    const int refills = refillsToday();
     const auto count = [this] { lobby_.profile.add(key::kShopPurchases, 1, kRefillsTodayIndex); };
+    // The price follows the refills of the day, and the day may turn while the dialog is open.
+    const auto offeredAnew = [this, refillsToday, refills] {
+        if (refillsToday() == refills) return false;
+        offerRefill();
+        return true;
+    };
     logLine("_dataLv = {}", refills);
     if (isFreeRefill(refills)) {
-        return askVideo(Message::AskVideo, PrevBuyKind::Refill, [this, count] {
+        const auto showVideo = [this, count] {
             if (lobby_.videos.show([this] { refill(); })) count();
-        });
+        };
+        return askVideo(Message::AskVideo, PrevBuyKind::Refill, showVideo, offeredAnew);
     }
-    BuyOpen(Message::AskRefill, {PrevBuyKind::Refill, refillPrice(refills), [this, count] { count(), refill(); }});
+    BuyOpen(Message::AskRefill, {.gi_prevBuy = PrevBuyKind::Refill,
+                                 .price = refillPrice(refills),
+                                 .action = [this, count] { count(), refill(); },
+                                 .offeredAnew = offeredAnew});
 }
 
 bool Offers::isOpen() const {
@@ -52,6 +63,7 @@ void Offers::accept() {
     decline();
     if (!offer) return;
     logLine("gi_prevBuy = {}", static_cast<int>(offer->gi_prevBuy));
+    if (offer->offeredAnew && offer->offeredAnew()) return;
     Treasury& treasury = lobby_.treasury;
     if (offer->actionPays ? treasury.require(offer->price, refusal_) : treasury.spend({offer->price}, refusal_)) {
         offer->action();
@@ -69,9 +81,10 @@ void Offers::open(Offer offer, Message refusal) {
     lobby_.menuCallback(MenuTag::OpenConfirm);
 }
 
-void Offers::askVideo(Message title, PrevBuyKind code, std::function<void()> showVideo) {
+void Offers::askVideo(Message title, PrevBuyKind code, std::function<void()> showVideo,
+                      std::function<bool()> offeredAnew) {
     lobby_.overlays->confirm.askVideo(lobby_.text(title));
-    open({code, {}, std::move(showVideo)});
+    open({.gi_prevBuy = code, .price = {}, .action = std::move(showVideo), .offeredAnew = std::move(offeredAnew)});
 }
 
 void Offers::refill() {

@@ -19,6 +19,9 @@ struct Offer {
     std::function<void()> action;
     /// Otherwise the price is paid just before the action. For an action that may still refuse, or asks the server.
     bool actionPays = false;
+    /// Asked at the yes before anything is taken, for terms that may change while the dialog is open: true when they
+    /// have, and the offer has been made anew as it now stands.
+    std::function<bool()> offeredAnew;
 };
 
 /// Everything that asks before it spends.
@@ -44,7 +47,8 @@ public:
 
 private:
     void open(Offer offer, Message refusal = Message::NotEnough);
-    void askVideo(Message title, PrevBuyKind code, std::function<void()> showVideo);
+    void askVideo(Message title, PrevBuyKind code, std::function<void()> showVideo,
+                  std::function<bool()> offeredAnew = {});
     void refill();
 
     GameTitle& lobby_;

@@ -1,7 +1,6 @@
 #include "lobby/world/events.h"
 
 #include "engine/core/log.h"
-#include "lobby/rules/refill.h"
 #include "lobby/rules/timers.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/event_board.h"
@@ -22,14 +21,6 @@ struct Reminder {
     const char* textKey;
     int delaySeconds;
 };
-
-/// 0 when they are full, or the next point is about to come.
-int secondsToFullActionPoints(const ProfileStore& profile) {
-    const int points = profile.LoadData(key::kActionPoints);
-    const int nextPoint = profile.LoadData(key::kActionPointTime);
-    if (points >= kFullActionPoints || nextPoint < kShortestReminder) return 0;
-    return clampToInt(nextPoint + (kFullActionPoints - 1.0 - points) * kSecondsPerActionPoint);
-}
 
 }  // namespace
 
@@ -78,7 +69,9 @@ void Events::PushSet() {
     const Reminder reminders[] = {
         {1, "Push2", lobby_.profile.LoadData(key::kFreeSummonTime)},
         {2, "Push1", lobby_.profile.LoadData(key::kVideoSummonTime)},
-        {3, "Push3", secondsToFullActionPoints(lobby_.profile)},
+        {3, "Push3",
+         secondsToFullActionPoints(lobby_.profile.LoadData(key::kActionPoints),
+                                   lobby_.profile.LoadData(key::kActionPointTime))},
         {4, "Push4", quests_->longestTimeLeft()},
     };
     const LocalNotification notifications = lobby_.app.platform.localNotification();
@@ -88,8 +81,8 @@ void Events::PushSet() {
     }
 }
 
-void Events::QustTimeSum(int steps) {
-    quests_->catchUp(steps * kCatchUpStepSeconds);
+void Events::QustTimeSum(int seconds) {
+    quests_->catchUp(seconds);
 }
 
 void Events::startDay() {

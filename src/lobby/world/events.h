@@ -33,8 +33,8 @@ public:
     void PushSet();
 
     // What the clock calls, in this order after each server time.
-    /// Takes `steps` of `kCatchUpStepSeconds` off the quest timers, and saves them.
-    void QustTimeSum(int steps);
+    /// Takes a time away of `catchUpSeconds` off the quest timers, and saves them.
+    void QustTimeSum(int seconds);
     /// The daily reset of attendance, events, login rewards and missions.
     void startDay();
     void startWeek();

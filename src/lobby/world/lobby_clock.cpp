@@ -71,8 +71,11 @@ void LobbyClock::onServerTime(const Reply& reply) {
     const ServerTime time = readServerTime(*reply.answer());
     adopt(time);
 
-    const LastVisit last{lobby_.profile.LoadData(key::kSaveTime), lobby_.profile.LoadData(key::kAttendanceDate)};
+    const ProfileStore& profile = lobby_.profile;
+    const LastVisit last{profile.LoadData(key::kSaveTime), profile.LoadData(key::kAttendanceDate),
+                         profile.LoadData(key::kSaveDate)};
     const Absence absence = absenceSince(last, time);
+    visit_ = absence.keepsLastVisit ? last : LastVisit{.preSumTime = gi_sumTime, .date = dateOf(time)};
     logLine("gi_sumTime({}) - preSumTime({}) = {}", gi_sumTime, last.preSumTime, absence.seconds);
     catchUp(absence.seconds);
     startTicks();
@@ -99,10 +102,11 @@ void LobbyClock::adopt(const ServerTime& time) {
 }
 
 void LobbyClock::catchUp(int secondsAway) {
-    const int steps = catchUpSteps(secondsAway);
-    lobby_.events->QustTimeSum(steps);
-    changeTimers(lobby_.profile, [steps](Timers& timers) { timers.catchUp(steps); });
-    lobby_.profile.SaveData(key::kSaveTime, gi_sumTime);
+    const int seconds = catchUpSeconds(secondsAway);
+    lobby_.events->QustTimeSum(seconds);
+    changeTimers(lobby_.profile, [seconds](Timers& timers) { timers.catchUp(seconds); });
+    lobby_.profile.SaveData(key::kSaveTime, visit_.preSumTime);
+    lobby_.profile.SaveData(key::kSaveDate, visit_.date);
 }
 
 void LobbyClock::startTicks() {
@@ -117,9 +121,11 @@ void LobbyClock::stopTicks() {
 
 void LobbyClock::QustTime() {
     // The saved time stays within the day that has had its reset, or the next return would count a day too few.
-    if ((gi_sumTime + 1) % kSecondsPerDay != 0) ++gi_sumTime;
+    for (int* count : {&gi_sumTime, &visit_.preSumTime}) {
+        if ((*count + 1) % kSecondsPerDay != 0) ++*count;
+    }
     lobby_.events->QustTime();
-    lobby_.profile.SaveData(key::kSaveTime, gi_sumTime);
+    lobby_.profile.SaveData(key::kSaveTime, visit_.preSumTime);
 }
 
 void LobbyClock::startDay(bool newWeek) {
