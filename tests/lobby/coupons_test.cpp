@@ -115,16 +115,30 @@ TEST_F(CouponsTest, ABadLookUpPaysNothing) {
     EXPECT_TRUE(passes("expect key CouponUnreachable\nexpect profile DB_COUPON 10 == 0"));
 }
 
-TEST_F(CouponsTest, ASecondSendWaitsForTheFirst) {
-    list("DADAWN01 1\nD8DAWN01 1\n");
+TEST_F(CouponsTest, ASecondSendWaitsInTheFieldForTheFirst) {
+    list("DADAWN01 1\nD8DAWN01 1\nD3DAWN01 1\nD3DAWN02 1\n");
     // All within one frame, so before any reply.
-    for (const std::string_view code : {"DADAWN01", "D8DAWN01"}) {
-        for (const char key : code) game.scene()->dispatch({kOptionCallback, kCouponKeys.find(key) + 1});
-        game.scene()->dispatch({kOptionCallback, CouponTag::Send});
-    }
-    // The second code is gone all the same, as after every send.
-    EXPECT_TRUE(
-        passes("wait 1\nexpect profile DB_CASH 0 == 300\nexpect not request D8DAWN01\nexpect not text D8DAWN01"));
+    const auto sendAtOnce = [this](std::initializer_list<std::string_view> codes) {
+        for (const std::string_view code : codes) {
+            for (const char key : code) game.scene()->dispatch({kOptionCallback, kCouponKeys.find(key) + 1});
+            game.scene()->dispatch({kOptionCallback, CouponTag::Send});
+        }
+    };
+    sendAtOnce({"DADAWN01", "D8DAWN01"});
+    EXPECT_TRUE(passes(R"(expect text D8DAWN01
+        expect not request ID=D8DAWN01
+        wait 1
+        expect request "editCouponTandRix.php?COUPON=D8DAWN01&USEOK=2"
+        expect profile DB_CASH 0 == 400
+        expect not text D8DAWN01)"));
+    // A code of the family that the first has just paid is refused, and nothing is paid twice.
+    game.wait(3);
+    sendAtOnce({"D3DAWN01", "D3DAWN02"});
+    EXPECT_TRUE(passes(R"(wait 1
+        expect key PopUpText47
+        expect not request ID=D3DAWN02
+        expect profile DB_CASH 0 == 450
+        expect profile DB_COUPON 1 == 1)"));
 }
 
 TEST_F(CouponsTest, PaysOnlyOnceTheServerHasConfirmedTheUse) {

@@ -33,12 +33,30 @@ bool carriesServerTime(const Json::Value& reply, const HttpRequest&) {
     return serverTimeOf(reply).has_value();
 }
 
+/// The title shows the time to the minute only, and offers an update for a newer version.
+bool carriesVersion(const Json::Value& reply, const HttpRequest&) {
+    return serverTimeOf(reply, TimeReading::ToTheMinute).has_value();
+}
+
 bool carriesPlayTime(const Json::Value& reply, const HttpRequest&) {
     return isWhole(reply, key::kPlayTime) && isWholeOrAbsent(reply, flag::kBlocked.name);
 }
 
 bool carriesSaveTime(const Json::Value& reply, const HttpRequest&) {
     return isWhole(reply, server_key::kSaveTime) && isWholeOrAbsent(reply, flag::kBlocked.name);
+}
+
+/// A blocked account is sent to the start before anything else of its copy is read.
+bool blocks(const Json::Value& reply) {
+    return isWhole(reply, flag::kBlocked.name) && jsonInt(jsonMember(reply, flag::kBlocked.name)) > 0;
+}
+
+bool blocksOrCarriesPlayTime(const Json::Value& reply, const HttpRequest& request) {
+    return blocks(reply) || carriesPlayTime(reply, request);
+}
+
+bool blocksOrCarriesSaveTime(const Json::Value& reply, const HttpRequest& request) {
+    return blocks(reply) || carriesSaveTime(reply, request);
 }
 
 bool carriesSavedGame(const Json::Value& reply, const HttpRequest&) {
@@ -70,30 +88,35 @@ struct ReplyRule {
     bool (*carries)(const Json::Value& reply, const HttpRequest& request);
     /// A body that is not JSON is the server's no, rather than no answer at all.
     bool textSaysNo = false;
+    /// For a request that two scenes send, the one whose reading this rule is; otherwise nothing.
+    std::optional<Reader> reader;
 };
 
 constexpr ReplyRule kReplyRules[]{
-    {request_tag::kTimeVerData, carriesServerTime},
+    {request_tag::kTimeVerData, carriesServerTime, false, Reader::Lobby},
+    {request_tag::kTimeVerData, carriesVersion, false, Reader::Title},
     {request_tag::kServerCheck, anyObject},
-    {request_tag::kSaveStatus, carriesPlayTime, true},
-    {request_tag::kSaveStatusForLoad, carriesSaveTime, true},
-    {request_tag::kCreateRecord, anyObject},
+    {request_tag::kSaveStatus, blocksOrCarriesPlayTime, true},
+    {request_tag::kSaveStatusForLoad, blocksOrCarriesSaveTime, true},
+    // The server refuses to create a record that it holds already.
+    {request_tag::kCreateRecord, anyObject, true},
     {request_tag::kUpload, carriesSaveTime, true},
     {request_tag::kDownload, carriesSavedGame, true},
     {request_tag::kCouponLookup, carriesCoupon, true},
     {request_tag::kCouponUse, confirmsReportedUse, true},
 };
 
-const ReplyRule* ruleOf(std::string_view tag) {
-    const auto* rule = std::ranges::find(kReplyRules, tag, &ReplyRule::tag);
+const ReplyRule* ruleOf(std::string_view tag, Reader reader) {
+    const auto* rule = std::ranges::find_if(
+        kReplyRules, [&](const ReplyRule& each) { return each.tag == tag && each.reader.value_or(reader) == reader; });
     return rule == std::end(kReplyRules) ? nullptr : rule;
 }
 
 }  // namespace
 
-Reply::Reply(const HttpResponse& response) {
+Reply::Reply(const HttpResponse& response, Reader reader) {
     if (!response.succeeded) return;
-    const ReplyRule* rule = ruleOf(response.request.tag);
+    const ReplyRule* rule = ruleOf(response.request.tag, reader);
     auto [root, ok] = parseJson(response.body);
     if (!ok) {
         verdict_ = rule && rule->textSaysNo ? Verdict::SaysNo : Verdict::Unfit;

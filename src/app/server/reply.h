@@ -31,10 +31,14 @@ private:
     Json::Value root_;
 };
 
-/// A reply, judged by the rule of its request's tag: one rule for each request that the game sends.
+/// The scene that reads a reply. The lobby and the title ask for the time alike, but read it to different ends.
+enum class Reader { Lobby, Title };
+
+/// A reply, judged by the rule of its request's tag: one rule for each request that the game sends, and for what its
+/// reader reads of it.
 class Reply {
 public:
-    explicit Reply(const HttpResponse& response);
+    explicit Reply(const HttpResponse& response, Reader reader = Reader::Lobby);
 
     Verdict verdict() const { return verdict_; }
     /// Null unless the verdict is `Verdict::Answer`.

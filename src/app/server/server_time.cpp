@@ -1,6 +1,7 @@
 #include "app/server/server_time.h"
 
 #include <charconv>
+#include <span>
 
 #include "app/server/reply.h"
 #include "engine/core/json.h"
@@ -31,21 +32,23 @@ bool read(const Field& field, ServerTime& time) {
 
 }  // namespace
 
-std::optional<ServerTime> serverTimeOf(const Json::Value& reply) {
+std::optional<ServerTime> serverTimeOf(const Json::Value& reply, TimeReading reading) {
     const Json::Value& version = jsonMember(reply, "VER");
     const Json::Value& weekDay = jsonMember(reply, "WEEK");
     if (!reply.isObject() || !isNumberOrAbsent(version) || !isNumberOrAbsent(weekDay)) return std::nullopt;
 
     ServerTime time{
         .text = jsonText(jsonMember(reply, "TIME")), .version = jsonInt(version), .weekDay = jsonInt(weekDay)};
-    for (const Field& field : kFields) {
+    // The seconds come last.
+    const std::span fields = std::span(kFields).first(std::size(kFields) - (reading == TimeReading::ToTheMinute));
+    for (const Field& field : fields) {
         if (!read(field, time)) return std::nullopt;
     }
     return time;
 }
 
-ServerTime readServerTime(const Answer& answer) {
-    return serverTimeOf(answer.json()).value_or(ServerTime{});
+ServerTime readServerTime(const Answer& answer, TimeReading reading) {
+    return serverTimeOf(answer.json(), reading).value_or(ServerTime{});
 }
 
 }  // namespace kestrune

@@ -79,7 +79,7 @@ void Logo::onHttpRequestCompleted(const HttpResponse& response) {
     logReply(response);
     // Once the start has been left, the scene that followed holds the game, and there is no title to offer an update.
     if (!isInPlay()) return;
-    const Reply reply(response);
+    const Reply reply(response, Reader::Title);
     if (response.request.tag == request_tag::kTimeVerData) checkVersion(reply);
     if (response.request.tag == request_tag::kDownload) restore(reply);
 }

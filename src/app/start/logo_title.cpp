@@ -36,7 +36,7 @@ void Logo::setTimeVerData() {
 
 void Logo::checkVersion(const Reply& reply) {
     if (!reply.answer()) return;
-    const ServerTime time = readServerTime(*reply.answer());
+    const ServerTime time = readServerTime(*reply.answer(), TimeReading::ToTheMinute);
     const int gi_serverVersion = time.version;
     logLine("LOAD TIME : {}, {}, {}, {}, {}", time.year, time.month, time.day, time.hour, time.minute);
     logLine("Time : {}  GAME VER: {}", time.text, gi_serverVersion);

@@ -42,12 +42,18 @@ void rescaleEvents(ProfileStore& profile) {
 Cloud::Cloud(GameTitle& lobby) : lobby_(lobby), summonDelay_(lobby.ui(depth::kScreen).add<Group>()) {}
 
 void Cloud::isGameCenter() {
-    checkStatus({});
+    checkStatus(Asker::Game, {});
 }
 
 void Cloud::saveByHand() {
+    if (!saveByHandOut_.expired()) return logLine("a save by hand is still out");
+    // Every step of the conversation holds the failure, so it lives as long as the conversation does.
+    const auto out = std::make_shared<bool>();
+    saveByHandOut_ = out;
     gb_manualSave = true;
-    checkStatus([this] { lobby_.PopUpText(lobby_.texts["SaveFailed"]); });
+    checkStatus(Asker::Player, [this, out](const Reply& reply) {
+        tellNotSaved(Asker::Player, lobby_.texts[reply.reachedServer() ? "SaveUnusable" : "SaveFailed"]);
+    });
 }
 
 void Cloud::saveAfterSummon() {
@@ -57,61 +63,82 @@ void Cloud::saveAfterSummon() {
     summonDelay_.run(act::after(kSecondsAfterSummon, [this] { isGameCenter(); }));
 }
 
-void Cloud::checkStatus(const Failure& failed) {
+void Cloud::checkStatus(Asker asker, const Failure& failed, Creation creation) {
     if (!identify()) return;
     logLine("2gs_userId = {}", gs_userId());
-    askStatus(request_tag::kSaveStatus, &Cloud::uploadIfAhead, failed);
+    AskAgain again;
+    if (creation == Creation::Allowed) again = [=, this] { checkStatus(asker, failed, Creation::Spent); };
+    askStatus(
+        request_tag::kSaveStatus, [=, this](const SaveStatus& status) { uploadIfAhead(status, asker, failed, again); },
+        failed, again);
 }
 
 void Cloud::isGameCenterLoad() {
+    askLoadStatus();
+}
+
+void Cloud::askLoadStatus(Creation creation) {
     // The popup tells why it knows nothing, and asks again when it is next opened.
     if (!identify()) return lobby_.options->showLoadFailure(lobby_.texts["OptionInfo1"]);
     logLine("3gs_userId = {}", gs_userId());
-    askStatus(request_tag::kSaveStatusForLoad, &Cloud::showSaveTime,
-              [this] { lobby_.options->showLoadFailure(lobby_.texts["ServerUnreachable"]); });
-}
-
-void Cloud::askStatus(std::string_view tag, StatusReader reader, const Failure& failed) {
-    converse(
-        queryRequest(lobby_.app.platform, server_file::kSaveStatus, {{"DB_ID", gs_userId()}}, tag), Creation::Allowed,
-        [this, reader, failed](const SaveStatus& status) {
-            status.blocked ? block() : (this->*reader)(status, failed);
+    AskAgain again;
+    if (creation == Creation::Allowed) again = [this] { askLoadStatus(Creation::Spent); };
+    askStatus(
+        request_tag::kSaveStatusForLoad, [this](const SaveStatus& status) { showSaveTime(status); },
+        [this](const Reply& reply) {
+            lobby_.options->showLoadFailure(
+                lobby_.texts[reply.reachedServer() ? "LoadStatusUnusable" : "ServerUnreachable"]);
         },
-        failed);
+        again);
 }
 
-void Cloud::converse(HttpRequest request, Creation creation, const std::function<void(const SaveStatus&)>& reader,
-                     const Failure& failed) {
+void Cloud::askStatus(std::string_view tag, const StatusReader& reader, const Failure& failed, const AskAgain& again) {
+    converse(
+        queryRequest(lobby_.app.platform, server_file::kSaveStatus, {{"DB_ID", gs_userId()}}, tag),
+        [this, reader](const SaveStatus& status) { status.blocked ? block() : reader(status); }, failed, again);
+}
+
+void Cloud::converse(HttpRequest request, const StatusReader& reader, const Failure& failed, const AskAgain& again) {
     const bool logsFailure = request.tag != request_tag::kUpload;
+    const bool creates = request.tag == request_tag::kCreateRecord;
     lobby_.server.send(std::move(request), [=, this](const Reply& reply) {
         if (const Answer* answer = reply.answer()) return reader(readSaveStatus(*answer));
         if (logsFailure) logLine("parser failed");
         // Only the server's no means that it holds no record. Whatever else fails tells nothing of its copy, which may
         // well be the better one.
-        if (reply.verdict() == Verdict::SaysNo && creation == Creation::Allowed) return InitGameCenterSave(failed);
-        if (failed) failed();
+        if (reply.verdict() == Verdict::SaysNo && again) {
+            // A record that the server will not create has been created meanwhile, by another check of this game or
+            // another device: what it holds decides.
+            return creates ? again() : InitGameCenterSave(failed, again);
+        }
+        if (failed) failed(reply);
     });
 }
 
-void Cloud::uploadIfAhead(const SaveStatus& status, const Failure& failed) {
+void Cloud::uploadIfAhead(const SaveStatus& status, Asker asker, const Failure& failed, const AskAgain& again) {
     ProfileStore& profile = lobby_.profile;
     const int played = profile.LoadData(key::kPlayTime);
     if (profile.get(flag::kGameLoad) <= 0) {
         // Else a new install of the same account would replace a longer game. After a restore the two are equal.
         if (status.playTime > played) {
             logLine("the server's copy has {} s of play, this game {} s", status.playTime, played);
-            return lobby_.PopUpText(lobby_.texts["ServerCopyPlayedFurther"]);
+            return tellNotSaved(asker, lobby_.texts["ServerCopyPlayedFurther"]);
         }
         profile.set(flag::kGameLoad, 1);
-        GameCenterSave(Creation::Allowed, failed);
+        GameCenterSave(failed, again);
         return logLine("logIn Ok");
     }
     logLine("Play_UUID = {} | uuiud = {}", status.installId, profile.get(flag::kInstallId));
-    if (status.playTime >= played) return lobby_.toast(Message::ServerCopyIsNewer);
-    GameCenterSave(Creation::Allowed, failed);
+    if (status.playTime >= played) return tellNotSaved(asker, lobby_.text(Message::ServerCopyNotBehind));
+    GameCenterSave(failed, again);
 }
 
-void Cloud::showSaveTime(const SaveStatus& status, const Failure&) {
+void Cloud::tellNotSaved(Asker asker, const std::string& text) {
+    if (asker == Asker::Player && !std::exchange(gb_manualSave, false)) return;
+    lobby_.PopUpText(text);
+}
+
+void Cloud::showSaveTime(const SaveStatus& status) {
     const int now = lobby_.clock->gi_thisTime();
     lobby_.options->showLoadStatus(
         formatText(lobby_.text(Message::ServerCopyFrom),
@@ -123,17 +150,17 @@ void Cloud::block() {
     lobby_.switchTo(lobby_.app.scenes.start);
 }
 
-void Cloud::InitGameCenterSave(const Failure& failed) {
+void Cloud::InitGameCenterSave(const Failure& failed, const AskAgain& again) {
     if (!requireSignIn()) return;
     identify();
     logLine("4gs_userId = {}", gs_userId());
     converse(
         queryRequest(lobby_.app.platform, server_file::kCreateRecord, {{"memid", gs_userId()}},
                      request_tag::kCreateRecord),
-        Creation::Spent, [this, failed](const SaveStatus&) { GameCenterSave(Creation::Spent, failed); }, failed);
+        [this, failed](const SaveStatus&) { GameCenterSave(failed, {}); }, failed, again);
 }
 
-void Cloud::GameCenterSave(Creation creation, const Failure& failed) {
+void Cloud::GameCenterSave(const Failure& failed, const AskAgain& again) {
     if (!requireSignIn()) return;
     ProfileStore& profile = lobby_.profile;
     Platform& platform = lobby_.app.platform;
@@ -141,8 +168,8 @@ void Cloud::GameCenterSave(Creation creation, const Failure& failed) {
 
     const auto file = std::exchange(gb_saveAfterSummon, false) ? server_file::kUploadAfterSummon : server_file::kUpload;
     converse(
-        uploadRequest(platform, file, buildSaveRecord(profile, gs_userId(), lobby_.clock->gi_thisTime())), creation,
-        [this](const SaveStatus& status) { onUploaded(status); }, failed);
+        uploadRequest(platform, file, buildSaveRecord(profile, gs_userId(), lobby_.clock->gi_thisTime())),
+        [this](const SaveStatus& status) { onUploaded(status); }, failed, again);
 }
 
 void Cloud::onUploaded(const SaveStatus& status) {

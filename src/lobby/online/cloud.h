@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ public:
     /// Asks about the server's copy, and uploads unless that has been played as long. The first check after an install
     /// or a restore uploads also over a copy played as long, but never over one played longer.
     void isGameCenter();
-    /// The same at the player's wish, so the upload tells when it is done, and a failure that nothing was saved.
+    /// The same at the player's wish, which is told one outcome: when it was saved, or why nothing was. A press while
+    /// one is out joins it.
     void saveByHand();
     /// The same in two seconds, unless the player is a guest. Another summon starts the wait anew.
     void saveAfterSummon();
@@ -33,23 +35,31 @@ public:
     void GetGameCenterLoad();
 
 private:
-    /// A conversation creates the server's record once at most, so that it ends whatever the server answers.
-    enum class Creation { Allowed, Spent };
     /// What is done when a conversation ends without the answer that it was for; it may be empty.
-    using Failure = std::function<void()>;
-    using StatusReader = void (Cloud::*)(const SaveStatus&, const Failure&);
+    using Failure = std::function<void(const Reply& reply)>;
+    /// Asks about the server's copy anew, once the server has refused to create a record that it turns out to hold.
+    /// Empty once the conversation has spent its creation, so that it ends whatever the server answers.
+    using AskAgain = std::function<void()>;
+    using StatusReader = std::function<void(const SaveStatus&)>;
 
-    void checkStatus(const Failure& failed);
-    void askStatus(std::string_view tag, StatusReader reader, const Failure& failed);
+    /// Who wants the game saved: the game by itself, or the player by hand.
+    enum class Asker { Game, Player };
+    /// A conversation creates the server's record once at most.
+    enum class Creation { Allowed, Spent };
+
+    void checkStatus(Asker asker, const Failure& failed, Creation creation = Creation::Allowed);
+    void askLoadStatus(Creation creation = Creation::Allowed);
+    void askStatus(std::string_view tag, const StatusReader& reader, const Failure& failed, const AskAgain& again);
     /// Hands the reply to `reader` when it tells of a record, and creates one when it tells that there is none.
-    void converse(HttpRequest request, Creation creation, const std::function<void(const SaveStatus&)>& reader,
-                  const Failure& failed);
-    void uploadIfAhead(const SaveStatus& status, const Failure& failed);
-    void showSaveTime(const SaveStatus& status, const Failure& = {});
+    void converse(HttpRequest request, const StatusReader& reader, const Failure& failed, const AskAgain& again);
+    void uploadIfAhead(const SaveStatus& status, Asker asker, const Failure& failed, const AskAgain& again);
+    /// Why nothing was saved. A save by hand tells one outcome only; a check of the game's own tells each time.
+    void tellNotSaved(Asker asker, const std::string& text);
+    void showSaveTime(const SaveStatus& status);
     void block();
 
-    void InitGameCenterSave(const Failure& failed);
-    void GameCenterSave(Creation creation, const Failure& failed);
+    void InitGameCenterSave(const Failure& failed, const AskAgain& again);
+    void GameCenterSave(const Failure& failed, const AskAgain& again);
     void onUploaded(const SaveStatus& status);
     void restore(const Reply& reply);
 
@@ -61,7 +71,10 @@ private:
     GameTitle& lobby_;
     Node& summonDelay_;
     bool gb_saveAfterSummon = false;
+    /// A save by hand waits to tell its outcome.
     bool gb_manualSave = false;
+    /// Lives as long as the conversation of a save by hand.
+    std::weak_ptr<void> saveByHandOut_;
 };
 
 }  // namespace kestrune::lobby

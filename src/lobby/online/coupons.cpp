@@ -53,17 +53,34 @@ void Coupons::press(CouponTag tag) {
 
 void Coupons::send() {
     playEffect(sfx::kConfirm);
-    // One code at a time, but the typed one goes all the same, as after every send.
-    if (waiting_) return s_cupon.clear();
-    if (const CouponFamily* family = couponFamilyOf(s_cupon)) {
-        isRedeemed(lobby_.profile, *family) ? lobby_.toast(Message::CouponAlreadyUsed) : getCouponData();
+    if (waiting_) {
+        // One code at a time: this one stays in the field, and goes once the one before has been answered.
+        logLine("s_cupon = {} waits for the coupon before it", s_cupon);
+        queued_ = s_cupon;
+        return;
     }
-    logLine("s_cupon = {} | s_cupon.length() = {}", s_cupon, s_cupon.size());
+    sendCode(s_cupon);
     s_cupon.clear();
 }
 
-void Coupons::getCouponData() {
-    const bool sent = ask(server_file::kCouponLookupStem, s_cupon, {{"ID", s_cupon}}, request_tag::kCouponLookup,
+void Coupons::sendCode(const std::string& code) {
+    // The family is tested when the code goes, so that the answer to the one before counts.
+    if (const CouponFamily* family = couponFamilyOf(code)) {
+        isRedeemed(lobby_.profile, *family) ? lobby_.toast(Message::CouponAlreadyUsed) : getCouponData(code);
+    }
+    logLine("s_cupon = {} | s_cupon.length() = {}", code, code.size());
+}
+
+void Coupons::sendQueued() {
+    if (!queued_ || !lobby_.isInPlay()) return;
+    const std::string code = *std::exchange(queued_, std::nullopt);
+    if (s_cupon == code) s_cupon.clear();
+    if (popup_) popup_->codeLabel->setText(s_cupon);
+    sendCode(code);
+}
+
+void Coupons::getCouponData(const std::string& code) {
+    const bool sent = ask(server_file::kCouponLookupStem, code, {{"ID", code}}, request_tag::kCouponLookup,
                           [this](const Reply& reply) { onLookedUp(reply); });
     if (!sent) lobby_.toast(Message::CouponMalformed);
 }
@@ -119,6 +136,8 @@ bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query&
                        [this, branch = std::move(branch)](const Reply& reply) {
                            waiting_ = false;
                            branch(reply);
+                           // The branch may have sent the next step of the same coupon.
+                           if (!waiting_) sendQueued();
                        });
     return true;
 }

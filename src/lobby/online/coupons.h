@@ -27,7 +27,9 @@ public:
 
 private:
     void send();
-    void getCouponData();
+    void sendCode(const std::string& code);
+    void sendQueued();
+    void getCouponData(const std::string& code);
     void onLookedUp(const Reply& reply);
     void setCouponData(const std::string& code, int useok);
     /// Tells whether the server said no, or could not be reached.
@@ -40,8 +42,9 @@ private:
     GameTitle& lobby_;
     Ui ui_;
     std::optional<CouponPopup> popup_;
-    std::string s_cupon;  ///< As typed so far.
-    bool waiting_ = false;
+    std::string s_cupon;                 ///< As typed so far.
+    bool waiting_ = false;               ///< A lookup or a use report is out.
+    std::optional<std::string> queued_;  ///< Sent while another was out; it goes once that has been answered.
     // What the lookup answered.
     std::string gs_couponReply;
     int gi_couponUseOk = 0;

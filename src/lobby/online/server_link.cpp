@@ -31,7 +31,7 @@ void ServerLink::getServentData(std::function<void()> confirmed) {
              if (!lobby_.isInPlay()) return;
              if (!reply.answer()) {
                  logLine("parser failed");
-                 return lobby_.PopUpText(lobby_.texts["CheckUnreachable"]);
+                 return lobby_.PopUpText(lobby_.texts[reply.reachedServer() ? "CheckUnusable" : "CheckUnreachable"]);
              }
              confirmed();
          });

@@ -51,8 +51,8 @@ enum class Message {
     NoTrainingLeft = 65,
     NotEnoughKeys = 66,
     CouponMalformed = 68,
-    ServerCopyIsNewer = 70,
-    SavedAt = 72,  ///< A format of the date YYMMDD and the hour.
+    ServerCopyNotBehind = 70,  ///< As long played, or longer.
+    SavedAt = 72,              ///< A format of the date YYMMDD and the hour.
     CouponUnknown = 73,
     CouponNotUsable = 74,
     NotReadyYet = 76,

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/played_game.h"
+#include "engine/core/json.h"
 #include "lobby/online/cloud.h"
 #include "lobby/panels/option_commands.h"
 #include "lobby/shell/game_title.h"
@@ -39,6 +40,10 @@ const Fault kFaults[]{
 };
 bool reachesServer(const Fault& fault) {
     return fault.status == kHttpOk;
+}
+/// A body that is not JSON, which is the server's no where the request gives that a meaning.
+bool saysNo(const Fault& fault) {
+    return reachesServer(fault) && !parseJson(fault.body).ok;
 }
 
 constexpr const char* kCoupon = "DADAWN01";
@@ -120,10 +125,16 @@ struct Request {
     const char* success;
     /// Any JSON object answers it.
     bool needsKeys = true;
+    /// What the player is told of the server's no about its record, one of several, split by "|": the game asks it
+    /// again, and the server, which held the record all along, tells what it holds. None for a request that takes the
+    /// no as any other reply.
+    const char* toldSaysNo = nullptr;
 };
 
 TEST_F(UnansweredRequests, ChangeNothingAndAreToldWhereThePlayerAsked) {
     using Test = UnansweredRequests;
+    // The server's copy is as far on as this game, or the game is a few seconds ahead.
+    const char* kSavedOrNot = "key PopUpText72|key PopUpText70";
     const std::string openOptions = "button menuCallback 600\n";
     const Request requests[]{
         {"the lobby's clock", "serverTime.php", [](Test& test) { test.lobby().clock->setTimeVerData(); }, nullptr,
@@ -141,27 +152,32 @@ TEST_F(UnansweredRequests, ChangeNothingAndAreToldWhereThePlayerAsked) {
              EXPECT_TRUE(
                  test.passes("button menuCallback 900\nwait 0.5\nbutton ServantBuy 2\nbutton menuCallback 1002"));
          },
-         "key CheckUnreachable", "key CheckUnreachable", "button ServantCallback 4446", false},
+         "key CheckUnreachable", "key CheckUnusable", "button ServantCallback 4446", false},
         {"a save by hand", "GameSaveID_Get.php",
          [&](Test& test) {
              EXPECT_TRUE(test.passes(openOptions + "button OptionCallback 1\nbutton OptionCallback 111"));
          },
-         "key SaveFailed", "key SaveFailed", "key PopUpText72"},
+         "key SaveFailed", "key SaveUnusable", "key PopUpText72", true, kSavedOrNot},
         {"the load popup", "GameSaveID_Get.php",
-         [&](Test& test) { EXPECT_TRUE(test.passes(openOptions + "button OptionCallback 21")); },
-         "key ServerUnreachable", "key ServerUnreachable", "key PopUpText85"},
+         [&](Test& test) {
+             // The popup asks only until it knows.
+             EXPECT_TRUE(test.passes("launch\nuntil 3 key LogoInfo2\ntap 640 320"));
+             test.enterLobby();
+             EXPECT_TRUE(test.passes(openOptions + "button OptionCallback 21"));
+         },
+         "key ServerUnreachable", "key LoadStatusUnusable", "key PopUpText85", true, "key PopUpText85"},
         {"a record's creation", "GameSaveinit.php",
          [&](Test& test) {
              test.answer("GameSaveID_Get.php", kHttpOk, "");
              EXPECT_TRUE(test.passes(openOptions + "button OptionCallback 1\nbutton OptionCallback 111"));
          },
-         "key SaveFailed", "key SaveFailed", "key PopUpText72", false},
+         "key SaveFailed", "key SaveUnusable", "key PopUpText72", false, kSavedOrNot},
         {"an upload by hand", "GameSaveSet.php",
          [&](Test& test) {
              test.answer("GameSaveID_Get.php", kHttpOk, kBehind);
              EXPECT_TRUE(test.passes(openOptions + "button OptionCallback 1\nbutton OptionCallback 111"));
          },
-         "key SaveFailed", "key SaveFailed", "key PopUpText72"},
+         "key SaveFailed", "key SaveUnusable", "key PopUpText72", true, kSavedOrNot},
         {"an upload after a summon", "GameSaveSet_Summon.php",
          [](Test& test) {
              test.answer("GameSaveID_Get.php", kHttpOk, kBehind);
@@ -205,13 +221,23 @@ TEST_F(UnansweredRequests, ChangeNothingAndAreToldWhereThePlayerAsked) {
             EXPECT_THAT(changed, testing::IsEmpty());
             EXPECT_EQ(serverCopy(), server);
             EXPECT_TRUE(passes("expect scene GameTitle"));
-            if (request.success) {
+            const bool askedAgain = saysNo(fault) && request.toldSaysNo;
+            if (request.success && !askedAgain) {
                 EXPECT_TRUE(passes(fmt::format("expect not {}", request.success)));
             }
-            if (const char* told = reachesServer(fault) ? request.toldNo : request.toldUnreached) {
-                EXPECT_TRUE(passes(fmt::format("expect {}", told)));
+            const char* told = askedAgain ? request.toldSaysNo : request.toldUnreached;
+            if (reachesServer(fault) && !askedAgain) told = request.toldNo;
+            if (told) {
+                std::istringstream alternatives(told);
+                bool toldOne = false;
+                for (std::string each; std::getline(alternatives, each, '|');) {
+                    toldOne = toldOne || passes(fmt::format("expect {}", each));
+                }
+                EXPECT_TRUE(toldOne) << told;
             } else {
-                EXPECT_TRUE(passes("expect not key SaveFailed\nexpect not key CheckUnreachable"));
+                EXPECT_TRUE(
+                    passes("expect not key SaveFailed\nexpect not key SaveUnusable\nexpect not key CheckUnreachable\n"
+                           "expect not key CheckUnusable"));
             }
             // Whatever is open goes, and so does the toast.
             game.surroundings.cannedReplies.clear();
