@@ -16,7 +16,14 @@ Ui ResultLayer::open() {
     return stage_;
 }
 
+Ui ResultLayer::openCeremony() {
+    const Ui stage = open();
+    layer_.onBack(Cover::Back::Keep);
+    return stage;
+}
+
 void ResultLayer::close() {
+    layer_.onBack(close_);
     layer_.stopActions();
     stage_.parent().removeChildren();
     layer_.hide();
@@ -28,6 +35,7 @@ void ResultLayer::after(float seconds, std::function<void()> step) {
 
 void ResultLayer::addButton(std::string_view captionKey, float y) {
     captionedButton(stage_.z(13), "Common_SelectYes", {middle, y}, close_, captionKey, 30, 1);
+    layer_.onBack(close_);
 }
 
 }  // namespace kestrune::lobby

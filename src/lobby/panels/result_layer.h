@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/ui.h"
+#include "engine/scene/cover.h"
 
 namespace kestrune::lobby {
 
@@ -12,6 +13,8 @@ public:
 
     /// Shows the layer with an empty stage, and returns a pen for that.
     Ui open();
+    /// The same for a ceremony, which keeps the back key until its button comes: cut short, it would end unseen.
+    Ui openCeremony();
     void close();
     bool isShown() const { return layer_.isVisible(); }
 
@@ -23,7 +26,7 @@ public:
     const float middle;
 
 private:
-    Layer& layer_;
+    Cover& layer_;
     Ui stage_;
     Command close_;
 };
