@@ -77,6 +77,45 @@ TEST_F(Covers, ACoverOfItsPicturesTakesWhatTheirPixelsReachAndNotTheirFrames) {
         << "the cover follows its picture, and leaves what it no longer draws";
 }
 
+TEST_F(Covers, ACoverOfItsPicturesThatScalesInTakesAtOnceWhatItTakesAtItsFullSize) {
+    buttonsBeneath();
+    addButton(*scene, {100, 100}, {kClick, 3});
+    Cover& popup = scene->add<Cover>(1).coveringItsPictures().scaled(0);
+    Sprite& picture = popup.add<Sprite>(0, "Frame.png").at(kBeneath);
+    picture.setPicture(Picture{nullptr, {100, 100}, {0, 0, 100, 100}, {}});
+    for (const float scale : {0.f, 0.1f, 1.f}) {
+        popup.setScale(scale);
+        tap(kBeneath);
+    }
+    EXPECT_THAT(scene->clicks, IsEmpty()) << "from the frame on which it shows, even at a scale of 0";
+
+    popup.setScale(1.2f);
+    tap({140, 140});
+    popup.hide();
+    tap(kBeneath);
+    EXPECT_THAT(scene->clicks, ElementsAre(3, 1)) << "nor does it take more on its way past its size";
+}
+
+TEST_F(Covers, NoControlThatADimmerDarkensEvenInPartAnswers) {
+    buttonsBeneath();
+    Cover& popup = scene->add<Cover>(1).coveringItsPictures();
+    // It dims the screen up to 230, and the top of the first button, from 150 to 250, stands above it.
+    Sprite& dimmer = popup.add<Sprite>(0, "Dimmer.png").anchored(anchor::kBottomLeft);
+    dimmer.setPicture(Picture{nullptr, {1280, 230}, {0, 0, 1280, 230}, {}});
+    const Vec2 topOfFirst{200, 240};
+    tap(topOfFirst);
+    popup.darkeningWith(dimmer);
+    tap(topOfFirst);
+    tap(kAside);
+    EXPECT_THAT(scene->clicks, ElementsAre(1, 2)) << "what the dimmer leaves alone answers";
+
+    popup.setScale(0.5f);
+    tap(topOfFirst);
+    dimmer.hide();
+    tap(topOfFirst);
+    EXPECT_THAT(scene->clicks, ElementsAre(1, 2, 1)) << "it darkens as at its full size, and only while it shows";
+}
+
 TEST_F(Covers, TheBackKeyGoesToTheUppermostCoverFirst) {
     Cover& lower = scene->add<Cover>(1).onBack({kClick, 10});
     Cover& upper = scene->add<Cover>(2).onBack({kClick, 20});

@@ -2,23 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/nodes/button.h"
 #include "engine/scene/scene.h"
 
 namespace kestrune {
 namespace {
 
-/// Whether a picture drawn in the subtree below `node` shows its pixels at that point of the screen.
-bool inkAt(const Node& node, Vec2 screenPoint) {
-    return std::ranges::any_of(node.children(), [screenPoint](const std::unique_ptr<Node>& child) {
+/// Whether a picture drawn in the subtree below `node`, which lies at `place` on the screen, shows its pixels at that
+/// point of the screen.
+bool inkAt(const Node& node, const Affine& place, Vec2 screenPoint) {
+    return std::ranges::any_of(node.children(), [&place, screenPoint](const std::unique_ptr<Node>& child) {
         if (!child->isVisible() || child->scale().x == 0 || child->scale().y == 0) return false;
+        const Affine childPlace = place * child->toParent();
         const Rect ink = child->inkBox();
         if (ink.width > 0 && ink.height > 0 && child->shownOpacity() > 0) {
-            const auto point = child->toScreen().undo(screenPoint);
+            const auto point = childPlace.undo(screenPoint);
             if (point && ink.contains(*point)) return true;
         }
-        return inkAt(*child, screenPoint);
+        return inkAt(*child, childPlace, screenPoint);
     });
 }
+
+constexpr Vec2 kFullSize{1, 1};
 
 }  // namespace
 
@@ -36,6 +41,13 @@ Cover& Cover::coveringItsBox(Size size) {
 
 Cover& Cover::coveringItsPictures() {
     area_ = Area::Pictures;
+    // At a scale of 0, on the frame on which it opens, the engine would not ask it.
+    listenWhileHidden();
+    return *this;
+}
+
+Cover& Cover::darkeningWith(const Node& dimmer) {
+    dimmer_ = &dimmer;
     return *this;
 }
 
@@ -64,14 +76,38 @@ bool Cover::takeBackKey(Scene& scene) const {
 }
 
 bool Cover::claimsTouch(Vec2 point) const {
+    if (lookingBeneath_ || !isVisible() || (parent() && !parent()->isOnScreen())) return false;
+    return coversPoint(point) || darkensControlAt(point);
+}
+
+bool Cover::coversPoint(Vec2 point) const {
     switch (area_) {
         case Area::Screen: return true;
         case Area::Parts:
             return std::ranges::any_of(parts_, [point](const Rect& part) { return part.contains(point); });
         case Area::Box: return covers(point);
-        case Area::Pictures: return inkAt(*this, point);
+        case Area::Pictures: return inkAt(*this, restingPlaceOf(*this), point);
     }
     return true;
+}
+
+bool Cover::darkensControlAt(Vec2 point) const {
+    if (!dimmer_ || !dimmer_->isVisible() || !parent()) return false;
+    Node* root = parent();
+    while (root->parent()) root = root->parent();
+    lookingBeneath_ = true;
+    const auto* control = dynamic_cast<const Button*>(root->touchTarget(point));
+    lookingBeneath_ = false;
+    if (!control) return false;
+    const Rect dark = control->screenBox().overlap(restingPlaceOf(*dimmer_)(dimmer_->inkBox()));
+    return dark.width > 0 && dark.height > 0;
+}
+
+Affine Cover::restingPlaceOf(const Node& inner) const {
+    Affine place;
+    for (const Node* node = &inner; node && node != this; node = node->parent()) place = node->toParent() * place;
+    const Affine cover = parent() ? parent()->toScreen() * toParentAt(kFullSize) : toParentAt(kFullSize);
+    return cover * place;
 }
 
 void Cover::onTouch(TouchPhase phase, const Touch&) {

@@ -29,8 +29,13 @@ public:
     /// Takes the touches inside its own box, placed and scaled as it is: for a cover that moves with what it covers.
     Cover& coveringItsBox(Size size);
     /// Takes the touches on the pictures that it shows, each as far as its pixels reach: what is seen of it, and not
-    /// the frames that the pictures are drawn in. It follows them as they move, scale and change.
+    /// the frames that the pictures are drawn in. It follows them as they move, scale and change, but takes them as
+    /// they lie when the cover itself stands at its full size: a popup that scales in covers, from the frame on which
+    /// it shows, what it covers once open.
     Cover& coveringItsPictures();
+    /// Takes also the touches on the whole of each control beneath that this picture of it darkens, even in part, as
+    /// it lies at the cover's full size: nothing that the cover dims is half in play.
+    Cover& darkeningWith(const Node& dimmer);
     /// The back key sends this command to the scene that holds the cover.
     Cover& onBack(Command command);
     Cover& onBack(Back back);
@@ -49,7 +54,15 @@ protected:
 private:
     enum class Area { Screen, Parts, Box, Pictures };
 
+    bool coversPoint(Vec2 point) const;
+    bool darkensControlAt(Vec2 point) const;
+    /// From the coordinates of `inner`, a node below the cover, to the screen, with the cover at its full size.
+    Affine restingPlaceOf(const Node& inner) const;
+
     Area area_ = Area::Screen;
+    const Node* dimmer_ = nullptr;
+    /// While it looks for what lies beneath it, the cover lets every touch through.
+    mutable bool lookingBeneath_ = false;
     std::vector<Rect> parts_;
     std::optional<Command> backCommand_;
     std::optional<Command> pressCommand_;

@@ -102,10 +102,10 @@ void Node::leaveStage() {
     onExit();
 }
 
-Affine Node::toParent() const {
+Affine Node::toParentAt(Vec2 scale) const {
     const Size extent = size();
     const Vec2 pivot{anchor_.x * extent.width, anchor_.y * extent.height};
-    Affine place = Affine::placing(placedByCorner_ ? position_ + pivot : position_, rotation_, scale_);
+    Affine place = Affine::placing(placedByCorner_ ? position_ + pivot : position_, rotation_, scale);
     place.origin = place.origin - place.direction(pivot);
     return place;
 }

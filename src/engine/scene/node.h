@@ -71,7 +71,9 @@ public:
     virtual Size size() const { return size_; }
     void setSize(Size size) { size_ = size; }
 
-    Affine toParent() const;
+    Affine toParent() const { return toParentAt(scale_); }
+    /// Where the node would lie in its parent at this scale.
+    Affine toParentAt(Vec2 scale) const;
     Affine toScreen() const;
     /// What the node covers, in its own coordinates.
     virtual Rect ownBox() const { return {0, 0, size().width, size().height}; }

@@ -43,7 +43,8 @@ EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
 
 void EnhancePopup::addFrame(Ui ui) {
     constexpr int kStrips = 43;
-    ui.image("Common_BgBlack80.png", {kPopupMiddle, 285}).scaled({20, 8.93f});
+    // The lock and the page tabs of the screen stand a little above its edge: darkened, they are out of play.
+    enhancePopup.darkeningWith(ui.image("Common_BgBlack80.png", {kPopupMiddle, 285}).scaled({20, 8.93f}));
     ui.image("Common_StoreBg.png", {106, 328});
     for (int strip = 0; strip < kStrips; ++strip) ui.image("Common_StoreBgCenter.png", {153 + 20 * strip, 328});
     ui.image("Common_StoreBg.png", {1032, 328}).flipped();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/cover.h"
 #include "lobby/panels/forge_traits.h"
 #include "lobby/panels/unit_cell.h"
 #include "lobby/rules/enhancement.h"
@@ -9,9 +10,9 @@ namespace kestrune::lobby {
 /// The tag of the first material. Those below are the cells of the strip.
 inline constexpr int kFirstMaterialTag = 1000;
 
-/// Ten places for materials over a strip of the units that may be fed, and beside them the unit that gains. While it
-/// shows, nothing that its dimmer darkens can be touched; the top bar above the dimmer stays in play, and what the bar
-/// opens lies over the popup.
+/// Ten places for materials over a strip of the units that may be fed, and beside them the unit that gains. From the
+/// frame on which it opens, nothing that its dimmer darkens, even in part, can be touched; the top bar above the dimmer
+/// stays in play, and what the bar opens lies over the popup.
 class EnhancePopup {
 public:
     EnhancePopup(Ui ui, UnitKind kind);
@@ -29,7 +30,7 @@ public:
     void offerChoice(int cell);
     void hideChoice() { upChooseButton->hide(); }
 
-    Layer& enhancePopup;
+    Cover& enhancePopup;
 
 private:
     void addFrame(Ui ui);

@@ -54,15 +54,17 @@ QuestRow::QuestRow(Ui ui, int place, const Quest& quest) : ui_(ui.z(kFrontZ)) {
     addRewards(ui, quest);
 }
 
+/// The keys come with every claim, so they stand on the line of what the servant surely brings; only the currency
+/// waits on luck.
 void QuestRow::addRewards(Ui ui, const Quest& quest) {
     ui.label("MenuInfo31", 18, {458, 56}).anchored(anchor::kRight);
     ui.image(numbered("Material0", quest.materialGroup + 1) + ".png", {468, 56}).anchored(anchor::kLeft);
     questItemCountLabel = &ui.label(18, {653, 56}).anchored(anchor::kLeft);
+    smallIcon(ui, Good::Keys, {712, 56}).anchored(anchor::kLeft).scaled(0.9f);
+    ui.literal(timesText(quest.keys), 18, {747, 56}).anchored(anchor::kLeft);
     ui.label("MenuInfo32", 18, {458, 20}).anchored(anchor::kRight).tinted(kOrange);
     smallIcon(ui, quest.gi_questReward.kind, {483, 22});
     questRewardLabel = &ui.label(18, {503, 20}).anchored(anchor::kLeft);
-    smallIcon(ui, Good::Keys, {568, 20}).anchored(anchor::kLeft).scaled(0.9f);
-    ui.literal(timesText(quest.keys), 18, {603, 20}).anchored(anchor::kLeft);
 }
 
 void QuestRow::show(const Quest& quest, int timer, bool counting) {

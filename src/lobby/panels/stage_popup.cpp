@@ -57,7 +57,8 @@ void StagePopup::showCurrent(Chapter chapter, int stage, int stars, int nextFloo
 void StagePopup::showCleared(Chapter chapter, int stage, int stars, int bestSeconds) {
     const Ui ui = show(chapter, stage, stars);
     addPlate(ui, "Stage_StageBox2.png", minutesAndSeconds(bestSeconds > 0 ? bestSeconds : kNoBestTime), kOrange);
-    ui.label("MapButton91", 20, {kMiddle, 50}).tinted(kRed);
+    // Between the title and the portrait, the one place inside the frame where a line of that length fits.
+    ui.label("MapButton91", 18, {kMiddle, 503}).fitted(580).tinted(kRed);
 }
 
 }  // namespace kestrune::lobby
