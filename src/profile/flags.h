@@ -24,6 +24,8 @@ inline constexpr Flag<int> kStory{"STORY"};        ///< 0 for a new player, 21 a
 inline constexpr Flag<int> kTutorial{"Tutorial"};  ///< The lobby's step 1..15.
 inline constexpr Flag<int> kReview{"REVIEW"};      ///< How often the review prompt was put off.
 inline constexpr Flag<int> kMapOpen{"mapopen"};    ///< World-map notices shown.
+/// The opening battle has begun its lessons and not yet ended them: the battle that follows gives them again.
+inline constexpr Flag<bool> kLessonsDue{"LESSONS"};
 
 inline constexpr Flag<int> kLanguage{"Language"};  ///< 1 Korean, 2 English, 3 Japanese, 4 Chinese.
 inline constexpr Flag<int> kMusicOff{"OptionBgm"};

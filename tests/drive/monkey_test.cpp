@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "app/ui/story_player.h"
 #include "played_game.h"
 #include "support/late_game.h"
 #include "support/played_profile.h"
@@ -50,6 +52,25 @@ TEST_P(Monkey, PlaysAtRandomWithoutHarmOrAnythingMissing) {
 
 INSTANTIATE_TEST_SUITE_P(FromEachStart, Monkey, testing::ValuesIn(kStarts),
                          [](const auto& start) { return std::string(start.param.name); });
+
+/// Each plays the terms, the sign-in, the prologue and the opening battle with its lessons in its own way.
+constexpr int kFirstLaunchSeeds[] = {3, 12, 29};
+
+TEST(FirstLaunchMonkey, PlaysThroughTheOpeningBattleWithoutHarmOrAnythingMissing) {
+    const int inputs = setting("KESTRUNE_MONKEY_INPUTS", 3000);
+    int furthestStory = 0;
+    for (const int seed : kFirstLaunchSeeds) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        PlayedGame played;
+        EXPECT_TRUE(played.passes(
+            fmt::format("seed {}\nlaunch\nmonkey {}\nexpect flag STORY >= {}\nprint missing\nexpect complete", seed,
+                        inputs, story::kAfterLevelTwo)));
+        EXPECT_EQ(played.output, "");
+        furthestStory = std::max(furthestStory, played.game.profile().get(flag::kStory));
+    }
+    // A monkey may fall in the fight and leave the battle before its story ends; one of them at least plays it out.
+    EXPECT_GE(furthestStory, story::kArrival);
+}
 
 }  // namespace
 }  // namespace kestrune::drive

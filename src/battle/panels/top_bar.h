@@ -15,6 +15,7 @@ public:
     /// Keys have no counter here.
     void showBalance(Balance balance, const std::string& text);
     void enablePause(bool enabled) { pauseButton->setEnabled(enabled); }
+    bool isPauseEnabled() const { return pauseButton->isEnabled(); }
 
 private:
     const TextTable& texts_;

@@ -67,7 +67,12 @@ void GameScene2::loadStart() {
         actors.appearAfter(2.5f, firstPart);
         run(act::sequence(act::after(1, [this] { gameReady(); }), act::after(3.5f, [this] { StoryStart(); })));
     } else {
-        run(act::sequence(act::after(0.3f, [this] { gameReady(); }), act::after(2, [this] { startFighting(); })));
+        // A battle that follows an opening battle left or cut short in its lessons gives them again.
+        const bool teaches = line == story::kAfterLevelTwo && profile.get(flag::kLessonsDue) && !stage.training;
+        run(act::sequence(act::after(0.3f, [this] { gameReady(); }), act::after(2, [this, teaches] {
+                              if (teaches) awaitLesson(TutorialStep::Attack);
+                              startFighting();
+                          })));
     }
 }
 

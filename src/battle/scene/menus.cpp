@@ -97,8 +97,9 @@ void GameScene2::onKeyReleased(Key key) {
 }
 
 void GameScene2::GamePause() {
-    // A lesson holds the game itself, and its darkness would cover the popup's buttons.
-    if (pausePopup.isOpen() || !canPause(flow) || lessonOverlay.isShown()) return;
+    // A lesson holds the game itself, and its darkness would cover the popup's buttons. Where the button is dim, the
+    // back key pauses nothing either: the opening battle must not be left or begun again before its lessons.
+    if (pausePopup.isOpen() || !canPause(flow) || lessonOverlay.isShown() || !topBar.isPauseEnabled()) return;
     flow.resumesTo = std::exchange(flow.gi_PlayState, PlayState::Paused);
     MidSaveData();
     if (!stage.training) std::ranges::for_each(kFightMusic, pauseMusic);

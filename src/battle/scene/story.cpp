@@ -14,6 +14,7 @@ constexpr float kHintYAfterSkip = 540;
 void endFirstPart(GameScene2& game, float hintY) {
     game.storyPlayer.hide();
     game.profile.set(flag::kStory, game.storyPlayer.gi_Story = story::kAfterLevelTwo);
+    game.profile.set(flag::kLessonsDue, true);
     game.lessonOverlay.showHint(hintY);
     game.run(act::after(1, [&game] {
         game.awaitLesson(TutorialStep::Attack);

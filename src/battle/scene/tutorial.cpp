@@ -3,6 +3,7 @@
 #include "battle/scene/game_scene2.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
+#include "profile/profile_store.h"
 
 namespace kestrune::battle {
 namespace {
@@ -41,7 +42,11 @@ void GameScene2::StartTutorial() {
 }
 
 void GameScene2::controlUsed(TutorialStep control) {
-    if (control == flow.gi_tutorialStep) awaitLesson(nextStep(control));
+    if (control != flow.gi_tutorialStep) return;
+    const TutorialStep next = nextStep(control);
+    // Only the last lesson ends them: an ending of the battle cuts them short, and the next battle gives them again.
+    if (next == TutorialStep::Done) profile.set(flag::kLessonsDue, false);
+    awaitLesson(next);
 }
 
 void GameScene2::attackLessonHeld(bool held) {

@@ -6,6 +6,7 @@
 #include "app/ui/widgets.h"
 #include "engine/core/log.h"
 #include "engine/input/touch_router.h"
+#include "engine/scene/cover.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
 #include "lobby/panels/home_screen.h"
@@ -17,7 +18,7 @@
 namespace kestrune::lobby {
 namespace {
 
-enum class Tick { Watch };
+enum class Tick { Watch, Prompt };
 
 /// For this button a lesson points at the party's leader, who is no button: the lobby itself hears the touches on him.
 constexpr Command kLeaderStands{kMenu, MenuTag::OpenHeroes};
@@ -27,6 +28,8 @@ constexpr Goods kRewardTicket{Good::TicketB, 1};
 
 /// A hole may be empty for this many seconds on end, while its panel opens.
 constexpr int kPatienceSeconds = 3;
+/// How often a prompt looks again whether what lay above the lobby has been answered.
+constexpr float kPromptWaitSeconds = 0.1f;
 
 /// The story's layer with the goddess on it. No touch gets past it to the panels below, and the back key skips it.
 Ui storyStage(Ui ui, std::function<void()> touched) {
@@ -80,10 +83,16 @@ void Guide::StoryTutorial() {
 }
 
 void Guide::prompt() {
+    if (!lobby_.isInPlay()) return;
     const Command entered{cue::kLobbyEntered, lobby_.accountLevel()};
     const Step* step = stepFor(entered, {lesson(), false, kNoOverlay});
     if (!step || isStoryShown()) return;
     if (step->lesson == Lesson::Servants && !lobby_.forge->summoning.canPayNormal()) return;
+    lobby_.overlays->dropReview();
+    // What opened as the lobby came in, a reward or a notice, is answered first: the darkness would take its touches.
+    // A reward scales in from nothing, so it counts from its first frame.
+    const bool covered = !shownCovers(lobby_).empty() || lobby_.overlays->rewards.rewardPopup.isVisible();
+    if (covered) return lobby_.scheduleOnce(Tick::Prompt, kPromptWaitSeconds, [this] { prompt(); });
     hear(entered);
 }
 
@@ -179,6 +188,8 @@ Lesson Guide::lesson() const {
 }
 
 void Guide::setLesson(Lesson lesson) {
+    // An episode may end a lesson that the player has already passed, and so may a lesson begun again.
+    if (lesson <= this->lesson()) return;
     lobby_.profile.set(flag::kTutorial, static_cast<int>(lesson));
 }
 

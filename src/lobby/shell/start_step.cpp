@@ -57,8 +57,8 @@ void GameTitle::gameStart() {
         clock->setTimeVerData();
         world->MapOpen_Ad();
     }
-    guide->prompt();
     options->payLateCoupon();
+    guide->prompt();
 }
 
 void GameTitle::joinServices() {
