@@ -17,14 +17,7 @@ Ui ResultLayer::open() {
     return stage_;
 }
 
-Ui ResultLayer::openCeremony() {
-    const Ui stage = open();
-    layer_.onBack(Cover::Back::Keep);
-    return stage;
-}
-
 void ResultLayer::close() {
-    layer_.onBack(close_);
     layer_.stopActions();
     stage_.parent().removeChildren();
     layer_.hide();

@@ -13,8 +13,6 @@ public:
 
     /// Shows the layer with an empty stage, and returns a pen for that.
     Ui open();
-    /// The same for a ceremony, which keeps the back key until its button comes: cut short, it would end unseen.
-    Ui openCeremony();
     void close();
     bool isShown() const { return layer_.isVisible(); }
 

@@ -98,7 +98,7 @@ void revealEvolution(ResultLayer& layer, UnitKind kind, int baseId, int material
 }
 
 void revealRankUp(ResultLayer& layer, UnitKind kind, Fusion fusion, const Unit& unit) {
-    const Ui ui = layer.openCeremony();
+    const Ui ui = layer.open();
     const float x = layer.middle;
     const bool awakens = fusion == Fusion::Awaken;
     Skeleton& light = ui.z(11).skeleton("Common_Awaken", {x, 320});
