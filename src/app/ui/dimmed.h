@@ -23,7 +23,7 @@ public:
     using Control = std::function<bool(const Node& target, Vec2 point)>;
     /// Opens the holes to one control alone, which a lesson teaches: a touch in a hole that would reach anything else
     /// ends here, and a touch that begins in a hole is not taken over as a drag, so no list beneath slides the control
-    /// out of its hole. Until then, whatever lies beneath a hole answers there.
+    /// out of its hole. Without a control, whatever lies beneath a hole answers there, and may scroll.
     void keepHolesFor(Control control) { _control = std::move(control); }
     /// For the button that sends this.
     void keepHolesFor(Command command);
