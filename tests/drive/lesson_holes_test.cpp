@@ -167,6 +167,7 @@ protected:
                     const Vec2 point{x, y};
                     if (controls.reachedAt(game, *overlay(), point)) continue;
                     game.tap(point);
+                    noteFlags();
                     EXPECT_EQ(step(), step_) << "after a tap at " << point.x << " " << point.y;
                     if (step() != step_) return false;
                 }
