@@ -107,8 +107,9 @@ protected:
         if (const auto* battle = dynamic_cast<const battle::GameScene2*>(game.scene())) {
             name += fmt::format(" step {}", static_cast<int>(battle->flow.gi_tutorialStep));
         }
-        for (const Rect& hole : shown->stencilRects())
+        for (const Rect& hole : shown->stencilRects()) {
             name += fmt::format(" ({} {} {} {})", hole.x, hole.y, hole.width, hole.height);
+        }
         return name;
     }
 
@@ -216,7 +217,8 @@ protected:
         noteFlags();
     }
 
-    /// The lesson has paid its reward once: in tickets, and with one popup.
+    /// The lesson has paid its reward, which brings one ticket with its gold, and pays nothing more once it is put
+    /// away.
     void expectRewardOnce(int ticketsBefore) {
         ASSERT_TRUE(game.waitUntil(3, [this] { return pressableButton(game, {Dispatcher{"menuCallback"}, 4447}); }));
         EXPECT_EQ(ticketsB(), ticketsBefore + 1) << step_;
