@@ -3,6 +3,7 @@
 #include "app/ui/dimmed.h"
 #include "app/ui/label_typing_effect.h"
 #include "app/ui/shake.h"
+#include "engine/nodes/scroll_view.h"
 #include "support/stage_fixture.h"
 
 namespace kestrune {
@@ -30,6 +31,34 @@ TEST_F(VisualTools, TheOverlayLetsTouchesThroughItsHolesOnly) {
     tap({180, 180});
     EXPECT_THAT(scene->clicks, ElementsAre(1, 1)) << "the touch that removes the overlay is still swallowed";
     EXPECT_EQ(outside, 2);
+}
+
+TEST_F(VisualTools, AnOverlayKeptForOneControlLetsNothingElseAnswerOrScrollInItsHoles) {
+    auto& list = scene->add<ScrollView>(0, Axis::Vertical, Size{200, 200}, Size{200, 2000}).at({100, 100});
+    addButton(list.content(), {100, 1900}, {RecordingScene::kClick, 1});
+    // Over the list, and over a corner of the hole.
+    addButton(*scene, {140, 140}, {RecordingScene::kClick, 2}, 1);
+    Dimmed& overlay = scene->add<Dimmed>(Dimmed::kZ);
+    overlay.addStencilRect({150, 150, 100, 100});
+    overlay.keepHolesFor({RecordingScene::kClick, 1});
+
+    tap({160, 160});
+    tap({100, 100});
+    tap({230, 230});
+    EXPECT_THAT(scene->clicks, ElementsAre(1));
+
+    touch(TouchPhase::Began, {230, 230});
+    touch(TouchPhase::Moved, {230, 280});
+    touch(TouchPhase::Moved, {230, 400});
+    touch(TouchPhase::Ended, {230, 400});
+    stage.post(WheelInput{{230, 230}, -3});
+    wait(1);
+    EXPECT_EQ(list.offset(), 0);
+    EXPECT_THAT(scene->clicks, ElementsAre(1)) << "a finger that has left the button presses nothing";
+
+    overlay.hide();
+    tap({160, 160});
+    EXPECT_THAT(scene->clicks, ElementsAre(1, 2));
 }
 
 TEST_F(VisualTools, TheOverlayDarkensAllButItsHolesOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "drive/game/screen.h"
 #include "lobby/guide/guide.h"
 #include "lobby/rules/summon_draw.h"
@@ -16,6 +18,8 @@ struct Course {
 
 class LessonTest : public PlayedLobby, public testing::WithParamInterface<Course> {
 protected:
+    static constexpr int kTriesForAPoint = 10'000;
+
     void enrol() {
         ProfileStore profile = game.profile();
         const Lesson lesson = GetParam().lesson;
@@ -39,11 +43,17 @@ protected:
     void follow() {
         const Command closeResult{kServantCallback, UnitTag::CloseSummonResult};
         if (!lobby().guide->isStoryShown()) game.back();
-        Vec2 point;
-        do {
-            point = {game.inputChance.between(0, kScreen.width), game.inputChance.between(0, kScreen.height)};
-        } while (isUnderOverlay(point));
-        drive::pressableButton(game, closeResult) ? game.press(closeResult) : game.tap(point);
+        // A glance at a panel lets no touch through at all.
+        std::optional<Vec2> point;
+        for (int tries = 0; tries < kTriesForAPoint && !point; ++tries) {
+            const Vec2 tried{game.inputChance.between(0, kScreen.width), game.inputChance.between(0, kScreen.height)};
+            if (!isUnderOverlay(tried)) point = tried;
+        }
+        if (drive::pressableButton(game, closeResult)) {
+            game.press(closeResult);
+        } else if (point) {
+            game.tap(*point);
+        }
         game.wait(lobby().guide->isStoryShown() ? 2.5 : 0.6);
     }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/nodes/button.h"
+
 namespace kestrune {
 namespace {
 
@@ -20,12 +22,39 @@ bool Dimmed::isAvailableTouch(Vec2 point) const {
     return !isVisible() || isInHole(point);
 }
 
+void Dimmed::keepHolesFor(Command command) {
+    keepHolesFor([command](const Node& target, Vec2) {
+        const auto* button = dynamic_cast<const Button*>(&target);
+        return button && button->command() == command;
+    });
+}
+
+bool Dimmed::claimsTouch(Vec2 point) const {
+    if (!isInHole(point)) return true;
+    if (!_control || _lookingBeneath) return false;
+    const Node* beneath = nodeBeneath(point);
+    return !beneath || !_control(*beneath, point);
+}
+
+const Node* Dimmed::nodeBeneath(Vec2 point) const {
+    Node* root = parent();
+    if (!root) return nullptr;
+    while (root->parent()) root = root->parent();
+    _lookingBeneath = true;
+    const Node* beneath = root->touchTarget(point);
+    _lookingBeneath = false;
+    return beneath;
+}
+
 bool Dimmed::isInHole(Vec2 point) const {
     return std::ranges::any_of(_stencilRects, [&](const Rect& hole) { return hole.contains(point); });
 }
 
 void Dimmed::onTouch(TouchPhase phase, const Touch& touch) {
-    if (phase == TouchPhase::Began && _onDimmedTouchCallback) _onDimmedTouchCallback(*this, touch.at);
+    // A touch that a hole keeps from what lies beneath it is not one outside the holes.
+    if (phase == TouchPhase::Began && _onDimmedTouchCallback && !isInHole(touch.at)) {
+        _onDimmedTouchCallback(*this, touch.at);
+    }
 }
 
 // The holes' edges cut the overlay into a grid, each cell of which is wholly dark or wholly clear.

@@ -19,7 +19,17 @@ public:
     const std::vector<Rect>& stencilRects() const { return _stencilRects; }
     bool isAvailableTouch(Vec2 point) const;
 
-    bool claimsTouch(Vec2 point) const override { return !isAvailableTouch(point); }
+    /// Whether a touch at this point that would reach `target` reaches the control that the holes are for.
+    using Control = std::function<bool(const Node& target, Vec2 point)>;
+    /// Opens the holes to one control alone, which a lesson teaches: a touch in a hole that would reach anything else
+    /// ends here, and a touch that begins in a hole is not taken over as a drag, so no list beneath slides the control
+    /// out of its hole. Without a control, whatever lies beneath a hole answers there, and may scroll.
+    void keepHolesFor(Control control) { _control = std::move(control); }
+    /// For the button that sends this.
+    void keepHolesFor(Command command);
+
+    bool claimsTouch(Vec2 point) const override;
+    bool holdsTouchStill(Vec2 point) const override { return _control && isInHole(point); }
     void onTouch(TouchPhase phase, const Touch& touch) override;
 
     /// For what is shown above the darkness, and fades with it.
@@ -31,7 +41,12 @@ private:
     void draw(DrawList& list, const Affine& place, Paint paint) const override;
     bool isInHole(Vec2 point) const;
 
+    /// What a touch in a hole would reach with the overlay out of the way.
+    const Node* nodeBeneath(Vec2 point) const;
+
     std::vector<Rect> _stencilRects;
+    Control _control;
+    mutable bool _lookingBeneath = false;
 };
 
 }  // namespace kestrune

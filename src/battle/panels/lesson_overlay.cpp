@@ -25,11 +25,12 @@ void LessonOverlay::showHint(float textY) {
     ui_.label("playInfo80", 30, {kMiddle, textY}).aligned(Align::Centre).faded().run(hintFor(2));
 }
 
-void LessonOverlay::show(const Lesson& lesson) {
+void LessonOverlay::show(const Lesson& lesson, Command control) {
     dimmed_.stopActions();
     dimmed_.clearStencilRects();
     dimmed_.addStencilRect(lesson.button);
     if (lesson.gauge) dimmed_.addStencilRect(*lesson.gauge);
+    dimmed_.keepHolesFor(control);
     dimmed_.faded(255).show();
     tutorialPointer.at(lesson.pointer).show();
     tutorialLabel.setText(ui_.texts()[lesson.textKey]);

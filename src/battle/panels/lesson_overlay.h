@@ -13,7 +13,8 @@ public:
 
     /// Shows for a moment how to hold the game, and keeps all touches away until then.
     void showHint(float textY);
-    void show(const Lesson& lesson);
+    /// Only `control` answers in the holes: whatever else lies in them or across their edges is kept out of reach.
+    void show(const Lesson& lesson, Command control);
     bool isShown() const { return dimmed_.isVisible(); }
     void fadeAway(float seconds);
     void hide();

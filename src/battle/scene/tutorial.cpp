@@ -1,5 +1,6 @@
 // The six lessons. Each holds the game until the player has used its control.
 
+#include "battle/scene/commands.h"
 #include "battle/scene/game_scene2.h"
 #include "engine/scene/director.h"
 #include "engine/time/actions.h"
@@ -9,6 +10,18 @@ namespace kestrune::battle {
 namespace {
 
 constexpr float kRetrySeconds = 0.1f;
+
+/// The button that each lesson teaches, the only one that answers in its holes. The corners of the holes reach over
+/// other controls, the attack button's over the first skill: pressed, that one would start a skill that cannot end
+/// while the lesson holds the game.
+constexpr std::array<Command, rowOf(TutorialStep::Done)> kLessonControls{{
+    kAttackButton,
+    kJumpButton,
+    kJumpButton,
+    {kSkillButton, 0},
+    {kSkillButton, SkillTag::Dash},
+    {kSkillButton, SkillTag::Goddess},
+}};
 
 }  // namespace
 
@@ -33,7 +46,7 @@ void GameScene2::StartTutorial() {
     }
     const TutorialStep step = flow.gi_tutorialStep;
     prepareLesson(step);
-    lessonOverlay.show(kLessons[rowOf(step)]);
+    lessonOverlay.show(kLessons[rowOf(step)], kLessonControls[rowOf(step)]);
     director().pause();
     if (step != TutorialStep::Attack) return;
     run(Pending::Lesson,

@@ -16,6 +16,14 @@ Button* buttonWithKey(TouchRouter::Roots roots, Key key) {
     return found;
 }
 
+bool holdsStill(TouchRouter::Roots roots, Vec2 point) {
+    bool still = false;
+    for (Node* root : roots) {
+        root->forEachShown([&](Node& node) { still = still || node.holdsTouchStill(point); });
+    }
+    return still;
+}
+
 }  // namespace
 
 Node* TouchRouter::nodeAt(Roots roots, Vec2 point) {
@@ -28,7 +36,7 @@ Node* TouchRouter::nodeAt(Roots roots, Vec2 point) {
 void TouchRouter::route(Roots roots, const TouchInput& input) {
     if (input.phase == TouchPhase::Began) {
         end(input.id, TouchPhase::Cancelled);
-        if (Node* node = nodeAt(roots, input.at)) begin(*node, input.id, input.at);
+        if (Node* node = nodeAt(roots, input.at)) begin(*node, input.id, input.at, holdsStill(roots, input.at));
         return;
     }
     const auto held = held_.find(input.id);
@@ -45,10 +53,11 @@ void TouchRouter::route(Roots roots, const KeyInput& input) {
     Button* button = buttonWithKey(roots, input.key);
     if (!button) return;
     const Vec2 centre = button->screenBox().centre();
-    if (kScreenBox.contains(centre) && nodeAt(roots, centre) == button) begin(*button, id, centre);
+    if (kScreenBox.contains(centre) && nodeAt(roots, centre) == button) begin(*button, id, centre, false);
 }
 
 void TouchRouter::route(Roots roots, const WheelInput& input) {
+    if (holdsStill(roots, input.at)) return;
     Node* node = nodeAt(roots, input.at);
     while (node && !node->onWheel(input.notches)) node = node->parent();
 }
@@ -61,16 +70,17 @@ void TouchRouter::forget(const Node& node) {
     std::erase_if(held_, [&](const auto& entry) { return entry.second.node == &node; });
 }
 
-void TouchRouter::begin(Node& node, int id, Vec2 at) {
+void TouchRouter::begin(Node& node, int id, Vec2 at, bool still) {
     const Touch touch{at, at, at};
-    held_[id] = {&node, touch};
+    held_[id] = {&node, touch, still};
     node.onTouch(TouchPhase::Began, touch);
 }
 
 void TouchRouter::move(Held& held, Vec2 to) {
     held.touch = {to, held.touch.at, held.touch.start};
     // A handler may take its node off the stage, and `held` with it.
-    const auto [node, touch] = held;
+    const auto [node, touch, still] = held;
+    if (still) return node->onTouch(TouchPhase::Moved, touch);
 
     Node* thief = node->parent();
     while (thief && !thief->stealsTouch(touch)) thief = thief->parent();

@@ -30,9 +30,10 @@ private:
     struct Held {
         Node* node;
         Touch touch;
+        bool still;  ///< No list may take it over.
     };
 
-    void begin(Node& node, int id, Vec2 at);
+    void begin(Node& node, int id, Vec2 at, bool still);
     void move(Held& held, Vec2 to);
     void end(int id, TouchPhase phase);
 

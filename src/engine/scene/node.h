@@ -136,6 +136,9 @@ public:
     virtual void onTouch(TouchPhase, const Touch&) {}
     /// Whether this node takes over a moving touch from a node inside it.
     virtual bool stealsTouch(const Touch&) const { return false; }
+    /// Whether a touch that begins at this point, while this node is shown, stays with what it began on: no list takes
+    /// it over as a drag, and the wheel there scrolls nothing.
+    virtual bool holdsTouchStill(Vec2) const { return false; }
     /// Returns whether the wheel was used.
     virtual bool onWheel(float) { return false; }
 

@@ -101,7 +101,7 @@ void Guide::mapOpened() {
 }
 
 void Guide::hear(Command cue) {
-    const Step* step = stepFor(cue, {lesson(), gb_tutorialOn, spotlight_.number()});
+    const Step* step = stepFor(cue, schooling());
     if (!step) return;
     if (step->begins()) setLesson(step->lesson);
     lobby_.overlays->dropReview();
@@ -118,7 +118,7 @@ void Guide::take(const Highlight& step) {
         pointer.x += places.front().centre().x;
     }
     gb_tutorialOn = true;
-    watch(spotlight_.show(step.overlay, hole), step.button, hole);
+    watch(spotlight_.show(step.overlay, hole, controlOf(step.button)), step.button, hole);
     spotlight_.point(pointer, step.pointing == Pointing::Up);
 }
 
@@ -166,6 +166,21 @@ void Guide::watch(Node& overlay, Command button, Rect hole) {
     });
 }
 
+Dimmed::Control Guide::controlOf(Command button) const {
+    // Or the button that it brings up in its place, which the next step waits for.
+    if (button != kLeaderStands) {
+        return [this, button](const Node& target, Vec2) {
+            const auto* shown = dynamic_cast<const Button*>(&target);
+            return shown && (shown->command() == button || stepFor(shown->command(), schooling()));
+        };
+    }
+    // The lobby hears the touches on the figures of the party, and only the leader's is the lesson's.
+    return [this](const Node& target, Vec2 point) {
+        const Node* leader = lobby_.home->lineUp[0].partyHeroNode;
+        return &target == &lobby_ && leader && leader->screenBox().contains(point);
+    };
+}
+
 std::vector<Rect> Guide::placesOf(Command button) const {
     std::vector<Rect> places;
     const Node* leader = button == kLeaderStands ? lobby_.home->lineUp[0].partyHeroNode : nullptr;
@@ -181,6 +196,10 @@ std::vector<Rect> Guide::placesOf(Command button) const {
 bool Guide::pressesAButton(Command button, Vec2 point) const {
     const Node* target = TouchRouter::nodeAt(director().roots(), point);
     return dynamic_cast<const Button*>(target) || (button == kLeaderStands && target == &lobby_);
+}
+
+Schooling Guide::schooling() const {
+    return {lesson(), gb_tutorialOn, spotlight_.number()};
 }
 
 Lesson Guide::lesson() const {

@@ -32,6 +32,7 @@ public:
 
 private:
     Lesson lesson() const;
+    Schooling schooling() const;
     void setLesson(Lesson lesson);
     void StoryTutorial();
 
@@ -42,6 +43,8 @@ private:
     void take(const Finish& step);
 
     void watch(Node& overlay, Command button, Rect hole);
+    /// What answers for this button in a lesson's hole.
+    Dimmed::Control controlOf(Command button) const;
     /// Where the player can press for this now.
     std::vector<Rect> placesOf(Command button) const;
     /// Whether a touch at this point would press a button, and not a popup that covers it: the lesson's button, or the

@@ -12,11 +12,12 @@ Spotlight::Spotlight(Ui ui)
       tutorialPointer(pointingHand(ui.z(depth::kPointer))),
       backKeeper_(ui.z(depth::kPointer).add<Cover>().covering({}).hidden()) {}
 
-Dimmed& Spotlight::show(int number, Rect hole) {
+Dimmed& Spotlight::show(int number, Rect hole, Dimmed::Control control) {
     lift();
     number_ = number;
     overlay_ = &ui_.add<Dimmed>().named(numbered("Tutorial", number));
     overlay_->addStencilRect(hole);
+    overlay_->keepHolesFor(control ? std::move(control) : [](const Node&, Vec2) { return false; });
     backKeeper_.show();
     return *overlay_;
 }

@@ -13,8 +13,8 @@ public:
     explicit Spotlight(Ui ui);
 
     /// Takes the place of the overlay that shows, and lies above all that has opened so far. What runs on the overlay
-    /// ends with it.
-    Dimmed& show(int number, Rect hole);
+    /// ends with it. In the hole only `control` answers, and nothing there scrolls; with no control nothing does.
+    Dimmed& show(int number, Rect hole, Dimmed::Control control = {});
     void point(Vec2 at, bool upwards);
     void lift();
 
