@@ -31,19 +31,9 @@ void Dimmed::keepHolesFor(Command command) {
 
 bool Dimmed::claimsTouch(Vec2 point) const {
     if (!isInHole(point)) return true;
-    if (!_control || _lookingBeneath) return false;
+    if (!_control || isLookingBeneath()) return false;
     const Node* beneath = nodeBeneath(point);
     return !beneath || !_control(*beneath, point);
-}
-
-const Node* Dimmed::nodeBeneath(Vec2 point) const {
-    Node* root = parent();
-    if (!root) return nullptr;
-    while (root->parent()) root = root->parent();
-    _lookingBeneath = true;
-    const Node* beneath = root->touchTarget(point);
-    _lookingBeneath = false;
-    return beneath;
 }
 
 bool Dimmed::isInHole(Vec2 point) const {

@@ -41,12 +41,8 @@ private:
     void draw(DrawList& list, const Affine& place, Paint paint) const override;
     bool isInHole(Vec2 point) const;
 
-    /// What a touch in a hole would reach with the overlay out of the way.
-    const Node* nodeBeneath(Vec2 point) const;
-
     std::vector<Rect> _stencilRects;
     Control _control;
-    mutable bool _lookingBeneath = false;
 };
 
 }  // namespace kestrune

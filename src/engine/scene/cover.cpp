@@ -91,13 +91,19 @@ bool Cover::coversPoint(Vec2 point) const {
     return true;
 }
 
-bool Cover::darkensControlAt(Vec2 point) const {
-    if (!dimmer_ || !dimmer_->isVisible() || !parent()) return false;
+const Node* Cover::nodeBeneath(Vec2 point) const {
+    if (!parent()) return nullptr;
     Node* root = parent();
     while (root->parent()) root = root->parent();
     lookingBeneath_ = true;
-    const auto* control = dynamic_cast<const Button*>(root->touchTarget(point));
+    const Node* beneath = root->touchTarget(point);
     lookingBeneath_ = false;
+    return beneath;
+}
+
+bool Cover::darkensControlAt(Vec2 point) const {
+    if (!dimmer_ || !dimmer_->isVisible()) return false;
+    const auto* control = dynamic_cast<const Button*>(nodeBeneath(point));
     if (!control) return false;
     const Rect dark = control->screenBox().overlap(restingPlaceOf(*dimmer_)(dimmer_->inkBox()));
     return dark.width > 0 && dark.height > 0;

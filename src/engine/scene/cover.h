@@ -50,6 +50,10 @@ public:
 
 protected:
     void onShow() override;
+    /// What a touch at this point would reach with the cover out of the way.
+    const Node* nodeBeneath(Vec2 point) const;
+    /// While it looks for what lies beneath it, the cover lets every touch through.
+    bool isLookingBeneath() const { return lookingBeneath_; }
 
 private:
     enum class Area { Screen, Parts, Box, Pictures };
@@ -61,7 +65,6 @@ private:
 
     Area area_ = Area::Screen;
     const Node* dimmer_ = nullptr;
-    /// While it looks for what lies beneath it, the cover lets every touch through.
     mutable bool lookingBeneath_ = false;
     std::vector<Rect> parts_;
     std::optional<Command> backCommand_;
