@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(FromEachStart, Monkey, testing::ValuesIn(kStarts),
                          [](const auto& start) { return std::string(start.param.name); });
 
 /// Each plays the terms, the sign-in, the prologue and the opening battle with its lessons in its own way.
-constexpr int kFirstLaunchSeeds[] = {3, 12, 29};
+constexpr int kFirstLaunchSeeds[] = {3, 9, 12, 29};
 
 TEST(FirstLaunchMonkey, PlaysThroughTheOpeningBattleWithoutHarmOrAnythingMissing) {
     const int inputs = setting("KESTRUNE_MONKEY_INPUTS", 3000);

@@ -166,5 +166,21 @@ TEST_F(Covers, TheKeysThatPressButtonsAreCoveredToo) {
     EXPECT_THAT(scene->clicks, IsEmpty());
 }
 
+TEST_F(Covers, ATouchThatACoverComesOverWhileItIsDownEndsUnheard) {
+    buttonsBeneath();
+    constexpr Vec2 kOnTop{600, 300};
+    addButton(*scene, kOnTop, {kClick, 3}, 2);
+
+    touch(TouchPhase::Began, kBeneath);
+    scene->add<Cover>(1);
+    touch(TouchPhase::Ended, kBeneath);
+    EXPECT_THAT(scene->clicks, IsEmpty()) << "it came over the button";
+
+    touch(TouchPhase::Began, kOnTop);
+    scene->add<Cover>(1);
+    touch(TouchPhase::Ended, kOnTop);
+    EXPECT_THAT(scene->clicks, ElementsAre(3)) << "it came beneath the button";
+}
+
 }  // namespace
 }  // namespace kestrune

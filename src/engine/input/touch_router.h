@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <span>
 
@@ -30,11 +31,14 @@ private:
     struct Held {
         Node* node;
         Touch touch;
-        bool still;  ///< No list may take it over.
+        bool still;                 ///< No list may take it over.
+        std::uint64_t coversShown;  ///< The count of covers shown when it began.
     };
 
     void begin(Node& node, int id, Vec2 at, bool still);
     void move(Held& held, Vec2 to);
+    /// A touch that ends where a cover that came up meanwhile lies over what it began on is cancelled.
+    void end(Roots roots, int id, TouchPhase phase);
     void end(int id, TouchPhase phase);
 
     std::map<int, Held> held_;

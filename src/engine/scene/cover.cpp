@@ -124,6 +124,7 @@ void Cover::onTouch(TouchPhase phase, const Touch&) {
 }
 
 void Cover::onShow() {
+    showing_ = ++lastShowing_;
     raiseAbove([](const Node& sibling) { return dynamic_cast<const Cover*>(&sibling) != nullptr; });
 }
 

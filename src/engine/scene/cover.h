@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     bool claimsTouch(Vec2 point) const override;
     void onTouch(TouchPhase phase, const Touch& touch) override;
 
+    /// Counts the covers as they come up, made or shown again: a cover whose count is above the one that was last
+    /// when a touch began came up while that touch was down.
+    std::uint64_t showing() const { return showing_; }
+    static std::uint64_t lastShowing() { return lastShowing_; }
+
 protected:
     void onShow() override;
     /// What a touch at this point would reach with the cover out of the way.
@@ -70,6 +76,8 @@ private:
     std::optional<Command> backCommand_;
     std::optional<Command> pressCommand_;
     Back back_ = Back::Keep;
+    std::uint64_t showing_ = ++lastShowing_;
+    static inline std::uint64_t lastShowing_ = 0;
 };
 
 /// The covers under `root` that are shown, the uppermost first.
