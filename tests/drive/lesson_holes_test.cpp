@@ -8,6 +8,7 @@
 #include "battle/scene/game_scene2.h"
 #include "drive/game/screen.h"
 #include "engine/input/touch_router.h"
+#include "lobby/panels/menu_commands.h"
 #include "played_game.h"
 #include "profile/flags.h"
 #include "profile/keys.h"
@@ -220,11 +221,22 @@ protected:
     /// The lesson has paid its reward, which brings one ticket with its gold, and pays nothing more once it is put
     /// away.
     void expectRewardOnce(int ticketsBefore) {
-        ASSERT_TRUE(game.waitUntil(3, [this] { return pressableButton(game, {Dispatcher{"menuCallback"}, 4447}); }));
+        ASSERT_TRUE(game.waitUntil(3, [this] {
+            return pressableButton(game, {lobby::kMenu, lobby::MenuTag::CloseRewards});
+        }));
         EXPECT_EQ(ticketsB(), ticketsBefore + 1) << step_;
         play("wait 0.3\nbutton menuCallback 4447\nwait 0.3\nback\nwait 5\nback");
         EXPECT_EQ(ticketsB(), ticketsBefore + 1) << step_;
         EXPECT_FALSE(logged("cannot go on"));
+    }
+
+    /// A later visit at this account level: its lesson of so many steps leaves "Tutorial" here and pays once.
+    void learnOnAVisit(int level, int steps, int tutorialAfter) {
+        play(fmt::format("profile DB_Knightage_Lv 0 {}\n{}", level, kToLobby));
+        const int tickets = ticketsB();
+        learn(steps);
+        EXPECT_EQ(tutorial(), tutorialAfter);
+        expectRewardOnce(tickets);
     }
 
     bool logged(std::string_view words) const {
@@ -290,11 +302,7 @@ TEST_F(LessonHoles, TheParty) {
     ASSERT_TRUE(game.waitUntil(3, [this] { return tutorial() == 4; }));
     expectRewardOnce(tickets);
 
-    play(std::string("profile DB_Knightage_Lv 0 21\n") + kToLobby);
-    tickets = ticketsB();
-    learn(3);
-    EXPECT_EQ(tutorial(), 8);
-    expectRewardOnce(tickets);
+    learnOnAVisit(21, 3, 8);
 }
 
 TEST_F(LessonHoles, TheDungeons) {
@@ -326,16 +334,12 @@ TEST_F(LessonHoles, TheTranscending) {
          "flag Tutorial 13\n" +
          kToLobby);
     startFlags();
-    int tickets = ticketsB();
+    const int tickets = ticketsB();
     learn(3);
     EXPECT_EQ(tutorial(), 14);
     expectRewardOnce(tickets);
 
-    play(std::string("profile DB_Knightage_Lv 0 35\n") + kToLobby);
-    tickets = ticketsB();
-    learn(3);
-    EXPECT_EQ(tutorial(), 15);
-    expectRewardOnce(tickets);
+    learnOnAVisit(35, 3, 15);
 }
 
 }  // namespace

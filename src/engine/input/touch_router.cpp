@@ -1,6 +1,7 @@
 #include "engine/input/touch_router.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/nodes/button.h"
@@ -20,12 +21,16 @@ Button* buttonWithKey(TouchRouter::Roots roots, Key key) {
     return found;
 }
 
-bool holdsStill(TouchRouter::Roots roots, Vec2 point) {
-    bool still = false;
+bool anyShown(TouchRouter::Roots roots, const std::function<bool(const Node&)>& holds) {
+    bool found = false;
     for (Node* root : roots) {
-        root->forEachShown([&](Node& node) { still = still || node.holdsTouchStill(point); });
+        root->forEachShown([&](const Node& node) { found = found || holds(node); });
     }
-    return still;
+    return found;
+}
+
+bool holdsStill(TouchRouter::Roots roots, Vec2 point) {
+    return anyShown(roots, [point](const Node& node) { return node.holdsTouchStill(point); });
 }
 
 /// The node and its ancestors, the root first.
@@ -55,15 +60,10 @@ bool drawsOver(TouchRouter::Roots roots, const Node& upper, const Node& lower) {
 /// Whether a cover that came up since the touch began now lies over where it is, above what it is held by: there it
 /// ends unheard, as under a lesson that appears beneath a finger.
 bool isCoveredSince(TouchRouter::Roots roots, const Node& held, std::uint64_t showing, Vec2 point) {
-    bool covered = false;
-    for (Node* root : roots) {
-        root->forEachShown([&](Node& node) {
-            const auto* cover = dynamic_cast<const Cover*>(&node);
-            covered = covered || (cover && cover->showing() > showing && drawsOver(roots, *cover, held) &&
-                                  cover->claimsTouch(point));
-        });
-    }
-    return covered;
+    return anyShown(roots, [&](const Node& node) {
+        const auto* cover = dynamic_cast<const Cover*>(&node);
+        return cover && cover->showing() > showing && drawsOver(roots, *cover, held) && cover->claimsTouch(point);
+    });
 }
 
 }  // namespace
