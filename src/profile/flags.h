@@ -22,8 +22,11 @@ inline constexpr Flag<bool> kOnPause{"onPause"};               ///< The game was
 
 inline constexpr Flag<int> kStory{"STORY"};        ///< 0 for a new player, 21 after the prologue.
 inline constexpr Flag<int> kTutorial{"Tutorial"};  ///< The lobby's step 1..15.
-inline constexpr Flag<int> kReview{"REVIEW"};      ///< How often the review prompt was put off.
-inline constexpr Flag<int> kMapOpen{"mapopen"};    ///< World-map notices shown.
+/// 0 while the lobby's lesson in "Tutorial" is not owed; from its prompt until its reward is paid, 1 + the number of
+/// its works done, which are not asked for again.
+inline constexpr Flag<int> kLessonOwed{"LessonOwed"};
+inline constexpr Flag<int> kReview{"REVIEW"};    ///< How often the review prompt was put off.
+inline constexpr Flag<int> kMapOpen{"mapopen"};  ///< World-map notices shown.
 /// The opening battle has begun its lessons and not yet ended them: the battle that follows gives them again.
 inline constexpr Flag<bool> kLessonsDue{"LESSONS"};
 

@@ -45,6 +45,8 @@ void write(ProfileStore& profile, const SaveField& field, const Json::Value& val
 }
 
 void resumeLesson(ProfileStore& profile) {
+    // What this device's game owed is not the restored game's: its lesson is prompted by its level.
+    profile.set(flag::kLessonOwed, 0);
     const auto level = std::ranges::find(kLessonLevels, profile.LoadData(key::kAccountLevel));
     if (level == kLessonLevels.end()) return;
     profile.set(flag::kTutorial, kFirstLesson + static_cast<int>(level - kLessonLevels.begin()));

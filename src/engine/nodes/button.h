@@ -29,6 +29,9 @@ public:
     Key key() const { return key_; }
     Button& keyed(Key key) { return key_ = key, *this; }
 
+    /// A touch that began on it is still down.
+    bool isHeld() const { return held_; }
+
     bool claimsTouch(Vec2 point) const override { return enabled_ && !held_ && covers(point); }
     void onTouch(TouchPhase phase, const Touch& touch) override;
 

@@ -14,11 +14,12 @@
 #include "lobby/progression/forge.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/lobby_clock.h"
+#include "lobby/world/world.h"
 
 namespace kestrune::lobby {
 namespace {
 
-enum class Tick { Watch, Prompt };
+enum class Tick { Watch, Prompt, Answer };
 
 /// For this button a lesson points at the party's leader, who is no button: the lobby itself hears the touches on him.
 constexpr Command kLeaderStands{kMenu, MenuTag::OpenHeroes};
@@ -28,7 +29,8 @@ constexpr Goods kRewardTicket{Good::TicketB, 1};
 
 /// A hole may be empty for this many seconds on end, while its panel opens.
 constexpr int kPatienceSeconds = 3;
-/// How often a prompt looks again whether what lay above the lobby has been answered.
+/// How often a prompt looks again whether what lay above the lobby has been answered, and a step whether its button
+/// can answer.
 constexpr float kPromptWaitSeconds = 0.1f;
 
 /// The story's layer with the goddess on it. No touch gets past it to the panels below, and the back key skips it.
@@ -45,6 +47,7 @@ Ui storyStage(Ui ui, std::function<void()> touched) {
 
 Guide::Guide(GameTitle& lobby)
     : lobby_(lobby),
+      book_(lobby.profile),
       story_(storyStage(lobby.ui(depth::kPopup),
                         [this] {
                             if (story_.isWaiting()) StoryTutorial();
@@ -83,32 +86,62 @@ void Guide::StoryTutorial() {
 }
 
 void Guide::prompt() {
-    if (!lobby_.isInPlay()) return;
-    const Command entered{cue::kLobbyEntered, lobby_.accountLevel()};
-    const Step* step = stepFor(entered, {lesson(), false, kNoOverlay});
-    if (!step || isStoryShown()) return;
-    if (step->lesson == Lesson::Servants && !lobby_.forge->summoning.canPayNormal()) return;
+    takeUp(true);
+}
+
+void Guide::comeBack() {
+    takeUp(false);
+}
+
+const Step* Guide::nextLesson(bool entering) const {
+    // A lesson that is owed comes before any later one is prompted.
+    const std::optional<int> works = book_.owed();
+    const Step* step = works      ? stepFor({cue::kLessonOwed, *works}, schooling())
+                       : entering ? stepFor({cue::kLobbyEntered, lobby_.accountLevel()}, schooling())
+                                  : nullptr;
+    // The servants lesson's summon is paid with what the lesson before gave; until it has been made, the lesson waits
+    // for a summon that can be paid.
+    const bool summons = step && step->lesson == Lesson::Servants && works.value_or(0) == 0;
+    if (summons && !lobby_.forge->summoning.canPayNormal()) return nullptr;
+    return step;
+}
+
+void Guide::takeUp(bool entering) {
+    if (!lobby_.isInPlay() || gb_tutorialOn || isStoryShown()) return;
+    const Step* step = nextLesson(entering);
+    if (!step) return;
     lobby_.overlays->dropReview();
     // What opened as the lobby came in, a reward or a notice, is answered first: the darkness would take its touches.
     // A reward scales in from nothing, so it counts from its first frame.
     const bool covered = !shownCovers(lobby_).empty() || lobby_.overlays->rewards.rewardPopup.isVisible();
-    if (covered) return lobby_.scheduleOnce(Tick::Prompt, kPromptWaitSeconds, [this] { prompt(); });
-    hear(entered);
+    if (covered) return lobby_.scheduleOnce(Tick::Prompt, kPromptWaitSeconds, [this, entering] { takeUp(entering); });
+    hear(step->cue);
 }
 
 void Guide::mapOpened() {
-    if (lobby_.profile.LoadData(key::kFirstVisit) < 1 || isTeaching(Lesson::Mine)) hear(cue::kMapDiscovered);
+    // The first visit's story begins the lesson of the first dungeon, which waits for those before it.
+    const bool firstVisit = lobby_.profile.LoadData(key::kFirstVisit) < 1 && !book_.owesBefore(Lesson::Mine);
+    if (firstVisit || isTeaching(Lesson::Mine)) hear(cue::kMapDiscovered);
 }
 
 void Guide::hear(Command cue) {
+    book_.done(cue);
     const Step* step = stepFor(cue, schooling());
     if (!step) return;
-    if (step->begins()) setLesson(step->lesson);
+    if (step->begins()) book_.begin(step->lesson);
     lobby_.overlays->dropReview();
     std::visit([this](const auto& then) { take(then); }, step->then);
 }
 
 void Guide::take(const Highlight& step) {
+    lobby_.unschedule(Tick::Answer);
+    if (!canAnswer(step.button)) {
+        // Nothing is darkened meanwhile, and the lesson is not running: the player may leave, and it comes back.
+        spotlight_.lift();
+        gb_tutorialOn = false;
+        if (placesOf(step.button).empty()) return;
+        return lobby_.scheduleOnce(Tick::Answer, kPromptWaitSeconds, [this, step] { take(step); });
+    }
     Rect hole = step.hole;
     Vec2 pointer = step.pointer;
     if (step.followsButton) {
@@ -142,13 +175,12 @@ void Guide::take(const Tell& step) {
 void Guide::take(const Finish& step) {
     spotlight_.lift();
     gb_tutorialOn = false;
-    setLesson(step.next);
-    lobby_.treasury.grant({kRewardGold, kRewardTicket});
+    if (book_.pass(step.next)) lobby_.treasury.grant({kRewardGold, kRewardTicket});
 }
 
 void Guide::giveUp() {
     if (!gb_tutorialOn) return;
-    logLine("Lesson {} cannot go on at step {}", static_cast<int>(lesson()), spotlight_.number());
+    logLine("Lesson {} cannot go on at step {} for now", static_cast<int>(lesson()), spotlight_.number());
     spotlight_.lift();
     gb_tutorialOn = false;
 }
@@ -157,13 +189,23 @@ void Guide::giveUp() {
 // hole whose button lies under a popup that takes the touch there.
 void Guide::watch(Node& overlay, Command button, Rect hole) {
     overlay.schedule(Tick::Watch, 1, [this, button, hole, secondsEmpty = 0]() mutable {
-        const bool inHole = std::ranges::any_of(placesOf(button), [&](Rect place) {
-            const Rect shared = place.overlap(hole);
-            return shared.width > 0 && shared.height > 0 && pressesAButton(button, shared.centre());
-        });
+        // A button that a finger holds down takes no other touch, and is still in its hole.
+        const bool inHole = std::ranges::any_of(placesOf(button),
+                                                [&](Rect place) {
+                                                    const Rect shared = place.overlap(hole);
+                                                    return shared.width > 0 && shared.height > 0 &&
+                                                           pressesAButton(button, shared.centre());
+                                                }) ||
+                            isHeld(button, hole);
         secondsEmpty = inHole || lobby_.server.gb_waitServer ? 0 : secondsEmpty + 1;
         if (secondsEmpty == kPatienceSeconds) giveUp();
     });
+}
+
+bool Guide::canAnswer(Command button) const {
+    // The weekly dungeon opens only once the server has told the day.
+    const bool weekly = button == Command{kMap, entranceTag(kWeeklyEntrance)};
+    return !weekly || lobby_.world->dungeons.knowsWeek();
 }
 
 Dimmed::Control Guide::controlOf(Command button) const {
@@ -193,23 +235,24 @@ std::vector<Rect> Guide::placesOf(Command button) const {
     return places;
 }
 
+bool Guide::isHeld(Command button, Rect hole) const {
+    bool held = false;
+    lobby_.forEachShown([&](Node& node) {
+        const auto* shown = dynamic_cast<const Button*>(&node);
+        const Rect shared = node.screenBox().overlap(hole);
+        held =
+            held || (shown && shown->command() == button && shown->isHeld() && shared.width > 0 && shared.height > 0);
+    });
+    return held;
+}
+
 bool Guide::pressesAButton(Command button, Vec2 point) const {
     const Node* target = TouchRouter::nodeAt(director().roots(), point);
     return dynamic_cast<const Button*>(target) || (button == kLeaderStands && target == &lobby_);
 }
 
 Schooling Guide::schooling() const {
-    return {lesson(), gb_tutorialOn, spotlight_.number()};
-}
-
-Lesson Guide::lesson() const {
-    return static_cast<Lesson>(lobby_.profile.get(flag::kTutorial));
-}
-
-void Guide::setLesson(Lesson lesson) {
-    // An episode may end a lesson that the player has already passed, and so may a lesson begun again.
-    if (lesson <= this->lesson()) return;
-    lobby_.profile.set(flag::kTutorial, static_cast<int>(lesson));
+    return {lesson(), gb_tutorialOn, spotlight_.number(), book_.owed().has_value()};
 }
 
 }  // namespace kestrune::lobby

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/story_player.h"
+#include "lobby/guide/lesson_book.h"
 #include "lobby/guide/steps.h"
 #include "lobby/panels/spotlight.h"
 
@@ -16,24 +17,32 @@ public:
 
     /// Begins the story of a first visit, which starts the clock when it ends. False on any later visit.
     bool tellArrival();
-    /// Points at what the player should learn next.
+    /// Takes up the lesson that is owed, at the step that its works done call for; else points at what the player
+    /// should learn next.
     void prompt();
+    /// The home screen shows again: a lesson that is owed, and gave way, is taken up again.
+    void comeBack();
     /// Takes the step, if any, that waits for this.
     void hear(Command cue);
     /// The world map has slid in.
     void mapOpened();
-    /// Frees the player from a lesson that cannot go on. Its prompt comes again.
+    /// Frees the player from a lesson that cannot go on for now. It stays owed, and comes back.
     void giveUp();
 
     bool isTeaching() const { return gb_tutorialOn; }
     bool isTeaching(Lesson which) const { return gb_tutorialOn && lesson() == which; }
+    /// The next normal summon is the servants lesson's own, which it has not yet made.
+    bool owesSummon() const { return book_.owes(Lesson::Servants) && book_.owed() == 0; }
     bool isStoryShown() const { return story_.isShown(); }
     void StorySkip();
 
 private:
-    Lesson lesson() const;
+    Lesson lesson() const { return book_.lesson(); }
     Schooling schooling() const;
-    void setLesson(Lesson lesson);
+    /// The step that takes up the owed lesson, or the prompt of this entry; null when there is none.
+    const Step* nextLesson(bool entering) const;
+    /// Takes the step once nothing lies over the lobby any longer.
+    void takeUp(bool entering);
     void StoryTutorial();
 
     void take(const Highlight& step);
@@ -43,6 +52,8 @@ private:
     void take(const Finish& step);
 
     void watch(Node& overlay, Command button, Rect hole);
+    /// Whether the button, once pointed at, would answer: one that cannot yet is waited for.
+    bool canAnswer(Command button) const;
     /// What answers for this button in a lesson's hole.
     Dimmed::Control controlOf(Command button) const;
     /// Where the player can press for this now.
@@ -50,8 +61,11 @@ private:
     /// Whether a touch at this point would press a button, and not a popup that covers it: the lesson's button, or the
     /// one that it brought up in its place, which the next step asks for.
     bool pressesAButton(Command button, Vec2 point) const;
+    /// Whether a finger holds this button down in the hole.
+    bool isHeld(Command button, Rect hole) const;
 
     GameTitle& lobby_;
+    LessonBook book_;
     StoryPlayer story_;
     Spotlight spotlight_;
     bool gb_tutorialOn = false;

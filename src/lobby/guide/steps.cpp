@@ -43,41 +43,71 @@ constexpr Vec2 kBelowTranscendTab{0, 496};
 constexpr Highlight kLeader{1, kOpenHeroes, {230, 230, 130, 145}, {295, 375}};
 constexpr Highlight kLeaderCard{2, knight(KnightTag::OpenHero), {40, 100, 165, 60}, {122, 170}};
 constexpr Highlight kWorldMap{1, kOpenWorldMap, {1057, 235, 140, 150}, {1127, 385}};
+constexpr Highlight kSummonButton{1, menu(MenuTag::OpenSummon), {5, 274, 135, 100}, {72, 380}};
+constexpr Highlight kNormalSummon{2, {kServantBuy, SummonKind::Normal}, {538, 35, 190, 65}, {633, 100}};
+constexpr Highlight kQuestButton{1, menu(MenuTag::OpenQuests), {kWidth - 240, 500, 70, 75}, {kWidth - 210, 500}, Up};
+constexpr Highlight kArtifactsButton{1, menu(MenuTag::OpenArtifacts), {575, 25, 90, 100}, {620, 125}};
+constexpr Highlight secondSlot(int overlay) { return {overlay, menu(MenuTag::ChooseSecondHero), {490, 180, 120, 50}, {557, 230}}; }
 constexpr Highlight adventure(int overlay) { return {overlay, kOpenAdventure, {kWidth - 340, 41, 230, 124}, {kWidth - 250, 165}}; }
 constexpr Highlight servants(int overlay) { return {overlay, kOpenServants, {472, 25, 90, 100}, {517, 125}}; }
+constexpr Highlight servantChoice(int overlay) { return {overlay, kServantChoice, {30, 375, 125, 125}, {110, 490}}; }
+constexpr Highlight openEnhance(int overlay) { return {overlay, servant(UnitTag::OpenEnhance), {745, 25, 235, 85}, {855, 105}}; }
 constexpr Highlight screenExit(int overlay, MenuTag tag) { return {overlay, menu(tag), {1045, 560, 75, 75}, {1090, 550}, Up}; }
 constexpr Highlight heroHelp(Command button) { return {4, button, {967, 419, 40, 40}, {987, 460}}; }
 constexpr Highlight unitHelp(Command button) { return {3, button, {1060, 453, 40, 40}, {1080, 500}}; }
 
+/// A lesson's work that is not asked for again once done, in the order of the lesson.
+struct Work {
+    Lesson lesson;
+    Command cue;
+};
+
+constexpr Work kWorks[]{
+    {HeroLevel, knight(KnightTag::RaiseLevel)},
+    {Servants, cue::kSummoned},
+    {Servants, servant(UnitTag::ServantLevelUp)},
+    {Servants, servant(UnitTag::Enhance)},
+    {SecondHero, kPlaceSecond},
+};
+
+constexpr Command owing(int worksDone) { return {cue::kLessonOwed, worksDone}; }
+
 constexpr Step kSteps[]{
-    {Any,       kUnprompted, atLine(kArrivalEnd),           kLeader},
+    {HeroLevel, kUnprompted, atLine(kArrivalEnd),           kLeader},
     {HeroLevel, 1,           kOpenHeroes,                   kLeaderCard},
     {HeroLevel, 2,           cue::kHeroPageOpened,          Highlight{3, knight(KnightTag::RaiseLevel), {320, 230, 85, 75}, {405, 315}}},
     {HeroLevel, 3,           knight(KnightTag::RaiseLevel), Highlight{4, knight(KnightTag::ClosePanel), {1045, 491, 75, 75}, {1090, 501}, Up}},
     {HeroLevel, 4,           menu(MenuTag::CloseHeroes),    adventure(5)},
     {HeroLevel, 5,           kOpenAdventure,                Finish{Servants}},
 
-    {Servants, kUnprompted, atLevel(5),                            Highlight{1, menu(MenuTag::OpenSummon), {5, 274, 135, 100}, {72, 380}}},
-    {Servants, 1,           menu(MenuTag::OpenSummon),             Highlight{2, {kServantBuy, SummonKind::Normal}, {538, 35, 190, 65}, {633, 100}}},
+    {Servants, kUnprompted, atLevel(5),                            kSummonButton},
+    {Servants, 1,           menu(MenuTag::OpenSummon),             kNormalSummon},
     {Servants, 2,           menu(MenuTag::OpenConfirm),            Highlight{3, menu(MenuTag::Yes), {kMiddle + 42, 195, 240, 80}, {kMiddle + 152, 280}}},
+    // Nothing was drawn: the player may ask again.
+    {Servants, 3,           cue::kCheckFailed,                     kNormalSummon},
     {Servants, 3,           cue::kSummoned,                        Lift{}},
     {Servants, kNoOverlay,  servant(UnitTag::ServantCloseSummon),  servants(4)},
-    {Servants, 4,           kOpenServants,                         Highlight{5, kServantChoice, {30, 375, 125, 125}, {110, 490}}},
+    {Servants, 4,           kOpenServants,                         servantChoice(5)},
     {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}}},
-    {Servants, 6,           servant(UnitTag::ServantLevelUp),      Highlight{7, servant(UnitTag::OpenEnhance), {745, 25, 235, 85}, {855, 105}}},
+    {Servants, 6,           servant(UnitTag::ServantLevelUp),      openEnhance(7)},
     {Servants, 7,           servant(UnitTag::OpenEnhance),         Highlight{8, kServantEnchant, {125, 210, 130, 130}, {205, 325}}},
     {Servants, 8,           kServantUpChoice,                      Highlight{9, servant(UnitTag::Enhance), {850, 160, 125, 110}, {905, 280}}},
     {Servants, 9,           servant(UnitTag::Enhance),             Highlight{10, servant(UnitTag::ServantCloseEnhance), {1005, 425, 75, 75}, {1045, 495}}},
     {Servants, 10,          servant(UnitTag::ServantCloseEnhance), screenExit(11, MenuTag::CloseServants)},
     {Servants, 11,          menu(MenuTag::CloseServants),          adventure(12)},
     {Servants, 12,          kOpenAdventure,                        Finish{SecondHero}},
+    // Taken up again once the servant has gained its level: on to its enhancement.
+    {Servants, 13,          kOpenServants,                         servantChoice(14)},
+    {Servants, 14,          kServantChoice,                        openEnhance(7)},
 
-    {SecondHero, kUnprompted, atLevel(7),                 Highlight{1, menu(MenuTag::ChooseSecondHero), {490, 180, 120, 50}, {557, 230}}},
+    {SecondHero, kUnprompted, atLevel(7),                 secondSlot(1)},
     {SecondHero, 1,           kOpenHeroes,                Highlight{2, kChooseLinnet, {280, 35, 190, 65}, {375, 100}}},
     {SecondHero, 2,           kPlaceSecond,               screenExit(3, MenuTag::CloseHeroes)},
     {SecondHero, 3,           menu(MenuTag::CloseHeroes), Finish{Quests}},
+    // Taken up again once the second hero stands in the party: only the screen is left to close.
+    {SecondHero, 4,           kOpenHeroes,                screenExit(3, MenuTag::CloseHeroes)},
 
-    {Quests, kUnprompted, atLevel(9),                Highlight{1, menu(MenuTag::OpenQuests), {kWidth - 240, 500, 70, 75}, {kWidth - 210, 500}, Up}},
+    {Quests, kUnprompted, atLevel(9),                kQuestButton},
     {Quests, 1,           menu(MenuTag::OpenQuests), Glance{2, {110, 420, 960, 120}}},
     {Quests, 2,           cue::kGlanced,             Finish{Mine}},
 
@@ -126,7 +156,7 @@ constexpr Step kSteps[]{
     {TranscendServant, 2,           servant(UnitTag::TranscendPage), unitHelp(servant(kTranscendHelp))},
     {TranscendServant, 3,           servant(kTranscendHelp),         Finish{TranscendArtifact}},
 
-    {TranscendArtifact, kUnprompted, atLevel(35),                      Highlight{1, menu(MenuTag::OpenArtifacts), {575, 25, 90, 100}, {620, 125}}},
+    {TranscendArtifact, kUnprompted, atLevel(35),                      kArtifactsButton},
     {TranscendArtifact, 1,           menu(MenuTag::OpenArtifacts),     Highlight{2, artifact(UnitTag::TranscendPage), {-50, 506, 90, 80}, kBelowTranscendTab, Up, true}},
     {TranscendArtifact, 2,           artifact(UnitTag::TranscendPage), unitHelp(artifact(kTranscendHelp))},
     {TranscendArtifact, 3,           artifact(kTranscendHelp),         Finish{Graduated}},
@@ -136,10 +166,31 @@ constexpr Step kSteps[]{
     {HeroTiers,      3, knight(KnightTag::TierPage),   heroHelp(knight(KnightTag::TierHelp))},
     {AwakenServant,  2, servant(UnitTag::AwakenPage),  unitHelp(servant(kAwakenHelp))},
     {AwakenArtifact, 2, artifact(UnitTag::AwakenPage), unitHelp(artifact(kAwakenHelp))},
+
+    // Where an owed lesson takes up again, by the number of its works done: at its first step, or past its last work.
+    {HeroLevel,         kOwing, owing(0), kLeader},
+    {HeroLevel,         kOwing, owing(1), adventure(5)},
+    {Servants,          kOwing, owing(0), kSummonButton},
+    {Servants,          kOwing, owing(1), servants(4)},
+    {Servants,          kOwing, owing(2), servants(13)},
+    {Servants,          kOwing, owing(3), adventure(12)},
+    {SecondHero,        kOwing, owing(0), secondSlot(1)},
+    {SecondHero,        kOwing, owing(1), secondSlot(4)},
+    {Quests,            kOwing, owing(0), kQuestButton},
+    {Mine,              kOwing, owing(0), kWorldMap},
+    {Barrow,            kOwing, owing(0), kWorldMap},
+    {Foundry,           kOwing, owing(0), kWorldMap},
+    {HeroStars,         kOwing, owing(0), kLeader},
+    {Grotto,            kOwing, owing(0), kWorldMap},
+    {Skyreach,          kOwing, owing(0), kWorldMap},
+    {Arena,             kOwing, owing(0), kWorldMap},
+    {TranscendServant,  kOwing, owing(0), servants(1)},
+    {TranscendArtifact, kOwing, owing(0), kArtifactsButton},
 };
 // clang-format on
 
 bool applies(const Step& step, Schooling now) {
+    if (step.overlay == kOwing) return now.owed && !now.running && step.lesson == now.lesson;
     // A prompt also reaches a player who has missed the lessons before it.
     if (step.overlay == kUnprompted) return step.cue.dispatcher != cue::kLobbyEntered || now.lesson <= step.lesson;
     return now.running && now.overlay == step.overlay && (step.lesson == Any || step.lesson == now.lesson);
@@ -151,6 +202,16 @@ const Step* stepFor(Command cue, Schooling now) {
     const auto step =
         std::ranges::find_if(kSteps, [&](const Step& row) { return row.cue == cue && applies(row, now); });
     return step == std::end(kSteps) ? nullptr : step;
+}
+
+std::optional<int> workOf(Lesson lesson, Command cue) {
+    int done = 0;
+    for (const Work& work : kWorks) {
+        if (work.lesson != lesson) continue;
+        if (work.cue == cue) return done;
+        ++done;
+    }
+    return std::nullopt;
 }
 
 int endOfEpisode(int line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "engine/core/geometry.h"
@@ -39,6 +40,10 @@ inline constexpr Dispatcher kMapDiscovered{"MapOpen"};
 inline constexpr Dispatcher kHeroPageOpened{"heroPage"};
 inline constexpr Dispatcher kSummoned{"ServantBuyStart"};
 inline constexpr Dispatcher kGlanced{"glance"};
+/// The lobby has come in, or back home, with a lesson owed; the tag is the number of its works done.
+inline constexpr Dispatcher kLessonOwed{"lessonOwed"};
+/// A summon's check has come back without an answer, and nothing was drawn.
+inline constexpr Dispatcher kCheckFailed{"checkFailed"};
 }  // namespace cue
 
 /// The story's first episode in the lobby ends on this line.
@@ -48,6 +53,8 @@ inline constexpr int kArrivalEnd = 49;
 inline constexpr int kNoOverlay = 0;
 /// In place of an overlay's number: the step needs no lesson to be running.
 inline constexpr int kUnprompted = -1;
+/// In place of an overlay's number: the step takes up its lesson again, which is owed.
+inline constexpr int kOwing = -2;
 
 enum class Pointing { Down, Up };
 
@@ -96,10 +103,15 @@ struct Schooling {
     Lesson lesson;
     bool running;
     int overlay;
+    bool owed = false;  ///< `lesson` has been prompted and not yet paid.
 };
 
 /// The step that a cue sets off; null when there is none.
 const Step* stepFor(Command cue, Schooling now);
+
+/// Which of its works, counted from 0, the cue does in this lesson; none when it does none. A lesson taken up again
+/// asks for none that it has done.
+std::optional<int> workOf(Lesson lesson, Command cue);
 
 /// The line on which the episode of `line` ends, and which is never typed. Past the last episode it is `line`.
 int endOfEpisode(int line);

@@ -19,19 +19,21 @@ void ServerLink::onHttpRequestCompleted(const HttpResponse& response, const Bran
     if (!hungUp_) branch(Reply(response));
 }
 
-void ServerLink::getServentData(std::function<void()> confirmed) {
+void ServerLink::getServentData(std::function<void()> confirmed, std::function<void()> failed) {
     if (std::exchange(gb_waitServer, true)) return;
     Platform& platform = lobby_.app.platform;
     if (!platform.games().isSignedIn()) platform.games().signIn();
     send(serverTimeRequest(platform, request_tag::kServerCheck),
-         [this, confirmed = std::move(confirmed)](const Reply& reply) {
+         [this, confirmed = std::move(confirmed), failed = std::move(failed)](const Reply& reply) {
              gb_waitServer = false;
              // A lobby that has been left, or is being left, must not save its inventories over those of the next
              // scene, nor pay for a summon that nobody sees.
              if (!lobby_.isInPlay()) return;
              if (!reply.answer()) {
                  logLine("parser failed");
-                 return lobby_.PopUpText(lobby_.texts[reply.reachedServer() ? "CheckUnusable" : "CheckUnreachable"]);
+                 lobby_.PopUpText(lobby_.texts[reply.reachedServer() ? "CheckUnusable" : "CheckUnreachable"]);
+                 if (failed) failed();
+                 return;
              }
              confirmed();
          });

@@ -22,8 +22,8 @@ public:
     void hangUp() { hungUp_ = true; }
 
     /// The check before a summon or an evolution; `confirmed` follows an answer. Without one the player is told that
-    /// nothing was done. While one check is unanswered, another does nothing.
-    void getServentData(std::function<void()> confirmed);
+    /// nothing was done, and `failed` follows. While one check is unanswered, another does nothing.
+    void getServentData(std::function<void()> confirmed, std::function<void()> failed = {});
 
     /// A check is still unanswered.
     bool gb_waitServer = false;

@@ -99,7 +99,8 @@ void Summoning::offer(int card) {
 
     const auto confirmed = [this, &terms, price] {
         if (lobby_.gb_guestMode()) return buy(terms, price);
-        lobby_.server.getServentData([this, &terms, price] { buy(terms, price); });
+        lobby_.server.getServentData([this, &terms, price] { buy(terms, price); },
+                                     [this] { lobby_.guide->hear(cue::kCheckFailed); });
     };
     const Offer offer{
         .gi_prevBuy = PrevBuyKind::Summon + card, .price = price, .action = confirmed, .actionPays = true};
@@ -153,7 +154,9 @@ void Summoning::ServantBuyStart(SummonKind kind) {
     if (kind == SummonKind::Normal || kind == SummonKind::NormalSix) lobby_.count(Deed::NormalSummon);
 
     std::vector<Draw> draws = drawSummon(kind, lobby_.app.chance);
-    if (kind == SummonKind::Normal && lobby_.guide->isTeaching(Lesson::Servants)) rigForLesson(lobby_, draws.front());
+    // Until the servants lesson has made its summon, a normal summon is the lesson's, wherever it is made.
+    const bool lessons = kind == SummonKind::Normal && lobby_.guide->owesSummon();
+    if (lessons) rigForLesson(lobby_, draws.front());
     if (kind == SummonKind::Normal) logLine("RandS = {}", draws.front().roll);
     for (const Draw& draw : draws) store(lobby_, draw);
     lobby_.units->servants.saveAndRefresh();
@@ -161,7 +164,7 @@ void Summoning::ServantBuyStart(SummonKind kind) {
     lobby_.InventorySet();
     refresh();
     reveal({kind, std::move(draws)});
-    lobby_.guide->hear(cue::kSummoned);
+    if (lessons) lobby_.guide->hear(cue::kSummoned);
     lobby_.cloud->saveAfterSummon();
 }
 

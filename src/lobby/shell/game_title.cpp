@@ -112,6 +112,7 @@ void GameTitle::changeMainKnight() {
 void GameTitle::returnHome() {
     screens.showHome();
     heroes->changeUpSpriteSetting();
+    guide->comeBack();
 }
 
 void GameTitle::startBattle(StageMode mode, int difficulty, bool training) {

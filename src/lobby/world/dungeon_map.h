@@ -29,6 +29,8 @@ public:
     std::optional<int> openEntrance() const { return entrance_; }
 
     void showWeekGroup(int group);
+    /// Whether the server has told the day, without which the weekly dungeon stays shut.
+    bool knowsWeek() const { return gi_weekGroup.has_value(); }
     void showCooldowns();
     /// Every open difficulty goes back to its first floor.
     void startDay();
