@@ -19,7 +19,7 @@
 namespace kestrune::lobby {
 namespace {
 
-enum class Tick { Watch, Prompt, Answer };
+enum class Tick { Watch, Prompt, Aside };
 
 /// For this button a lesson points at the party's leader, who is no button: the lobby itself hears the touches on him.
 constexpr Command kLeaderStands{kMenu, MenuTag::OpenHeroes};
@@ -29,9 +29,10 @@ constexpr Goods kRewardTicket{Good::TicketB, 1};
 
 /// A hole may be empty for this many seconds on end, while its panel opens.
 constexpr int kPatienceSeconds = 3;
-/// How often a prompt looks again whether what lay above the lobby has been answered, and a step whether its button
-/// can answer.
+/// How often a prompt looks again whether what lay above the lobby has been answered.
 constexpr float kPromptWaitSeconds = 0.1f;
+/// How often a step that has given way looks whether its button can be pressed again.
+constexpr float kAsideSeconds = 0.5f;
 
 /// The story's layer with the goddess on it. No touch gets past it to the panels below, and the back key skips it.
 Ui storyStage(Ui ui, std::function<void()> touched) {
@@ -112,9 +113,8 @@ void Guide::takeUp(bool entering) {
     if (!step) return;
     lobby_.overlays->dropReview();
     // What opened as the lobby came in, a reward or a notice, is answered first: the darkness would take its touches.
-    // A reward scales in from nothing, so it counts from its first frame.
-    const bool covered = !shownCovers(lobby_).empty() || lobby_.overlays->rewards.rewardPopup.isVisible();
-    if (covered) return lobby_.scheduleOnce(Tick::Prompt, kPromptWaitSeconds, [this, entering] { takeUp(entering); });
+    if (isCovered())
+        return lobby_.scheduleOnce(Tick::Prompt, kPromptWaitSeconds, [this, entering] { takeUp(entering); });
     hear(step->cue);
 }
 
@@ -134,25 +134,38 @@ void Guide::hear(Command cue) {
 }
 
 void Guide::take(const Highlight& step) {
-    lobby_.unschedule(Tick::Answer);
-    if (!canAnswer(step.button)) {
-        // Nothing is darkened meanwhile, and the lesson is not running: the player may leave, and it comes back.
-        spotlight_.lift();
-        gb_tutorialOn = false;
-        if (placesOf(step.button).empty()) return;
-        return lobby_.scheduleOnce(Tick::Answer, kPromptWaitSeconds, [this, step] { take(step); });
-    }
-    Rect hole = step.hole;
-    Vec2 pointer = step.pointer;
-    if (step.followsButton) {
-        const std::vector<Rect> places = placesOf(step.button);
-        if (places.empty()) return giveUp();
-        hole.x += places.front().centre().x;
-        pointer.x += places.front().centre().x;
-    }
+    lobby_.unschedule(Tick::Aside);
+    const std::optional<Rect> hole = holeOf(step);
+    if (!hole || !canAnswer(step.button)) return setAside(step);
     gb_tutorialOn = true;
-    watch(spotlight_.show(step.overlay, hole, controlOf(step.button)), step.button, hole);
+    shown_ = step;
+    watch(spotlight_.show(step.overlay, *hole, controlOf(step.button)), step.button, *hole);
+    const Vec2 pointer = step.pointer + Vec2{hole->x - step.hole.x, 0};
     spotlight_.point(pointer, step.pointing == Pointing::Up);
+}
+
+std::optional<Rect> Guide::holeOf(const Highlight& step) const {
+    if (!step.followsButton) return step.hole;
+    const std::vector<Rect> places = placesOf(step.button);
+    if (places.empty()) return std::nullopt;
+    Rect hole = step.hole;
+    hole.x += places.front().centre().x;
+    return hole;
+}
+
+void Guide::setAside(const Highlight& step) {
+    spotlight_.lift();
+    gb_tutorialOn = false;
+    lobby_.schedule(Tick::Aside, kAsideSeconds, [this, step] {
+        if (isStoryShown() || lobby_.overlays->rewards.rewardPopup.isVisible()) return;
+        const std::optional<Rect> hole = holeOf(step);
+        if (hole && canAnswer(step.button) && isInHole(step.button, *hole)) take(step);
+    });
+}
+
+bool Guide::isCovered() {
+    // A reward scales in from nothing, so it counts from its first frame.
+    return !shownCovers(lobby_).empty() || lobby_.overlays->rewards.rewardPopup.isVisible();
 }
 
 void Guide::take(const Glance& step) {
@@ -181,6 +194,7 @@ void Guide::take(const Finish& step) {
 void Guide::giveUp() {
     if (!gb_tutorialOn) return;
     logLine("Lesson {} cannot go on at step {} for now", static_cast<int>(lesson()), spotlight_.number());
+    if (shown_ && shown_->overlay == spotlight_.number()) return setAside(*shown_);
     spotlight_.lift();
     gb_tutorialOn = false;
 }
@@ -189,15 +203,7 @@ void Guide::giveUp() {
 // hole whose button lies under a popup that takes the touch there.
 void Guide::watch(Node& overlay, Command button, Rect hole) {
     overlay.schedule(Tick::Watch, 1, [this, button, hole, secondsEmpty = 0]() mutable {
-        // A button that a finger holds down takes no other touch, and is still in its hole.
-        const bool inHole = std::ranges::any_of(placesOf(button),
-                                                [&](Rect place) {
-                                                    const Rect shared = place.overlap(hole);
-                                                    return shared.width > 0 && shared.height > 0 &&
-                                                           pressesAButton(button, shared.centre());
-                                                }) ||
-                            isHeld(button, hole);
-        secondsEmpty = inHole || lobby_.server.gb_waitServer ? 0 : secondsEmpty + 1;
+        secondsEmpty = isInHole(button, hole) || lobby_.server.gb_waitServer ? 0 : secondsEmpty + 1;
         if (secondsEmpty == kPatienceSeconds) giveUp();
     });
 }
@@ -233,6 +239,15 @@ std::vector<Rect> Guide::placesOf(Command button) const {
         }
     });
     return places;
+}
+
+bool Guide::isInHole(Command button, Rect hole) const {
+    const bool pressable = std::ranges::any_of(placesOf(button), [&](Rect place) {
+        const Rect shared = place.overlap(hole);
+        return shared.width > 0 && shared.height > 0 && pressesAButton(button, shared.centre());
+    });
+    // A button that a finger holds down takes no other touch, and is still in its hole.
+    return pressable || isHeld(button, hole);
 }
 
 bool Guide::isHeld(Command button, Rect hole) const {

@@ -46,6 +46,13 @@ private:
     void StoryTutorial();
 
     void take(const Highlight& step);
+    /// Where the step's hole lies now; none while the button that it follows is not there.
+    std::optional<Rect> holeOf(const Highlight& step) const;
+    /// The step gives way: nothing is darkened and the player is free, while the lesson stays owed. The step comes
+    /// back as soon as its button can be pressed in its hole again.
+    void setAside(const Highlight& step);
+    /// Whether something above the lobby must be answered first: the darkness would take its touches.
+    bool isCovered();
     void take(const Glance& step);
     void take(Lift);
     void take(const Tell& step);
@@ -61,13 +68,16 @@ private:
     /// Whether a touch at this point would press a button, and not a popup that covers it: the lesson's button, or the
     /// one that it brought up in its place, which the next step asks for.
     bool pressesAButton(Command button, Vec2 point) const;
-    /// Whether a finger holds this button down in the hole.
+    /// Whether the button can be pressed in the hole, or is held down in it.
+    bool isInHole(Command button, Rect hole) const;
     bool isHeld(Command button, Rect hole) const;
 
     GameTitle& lobby_;
     LessonBook book_;
     StoryPlayer story_;
     Spotlight spotlight_;
+    /// The step that shows, or showed last.
+    std::optional<Highlight> shown_;
     bool gb_tutorialOn = false;
 };
 

@@ -1,0 +1,309 @@
+// Every step of every lobby lesson, cut short in each way that a player or the world may cut it: the lesson is owed
+// until it is paid, and comes back at the step that its work done calls for, however high the player has risen since.
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <map>
+
+#include "app/ui/dimmed.h"
+#include "app/ui/story_player.h"
+#include "drive/game/screen.h"
+#include "lobby/guide/guide.h"
+#include "lobby/panels/unit_commands.h"
+#include "lobby/shell/game_title.h"
+#include "played_game.h"
+#include "profile/flags.h"
+#include "profile/keys.h"
+#include "support/played_profile.h"
+
+namespace kestrune::drive {
+namespace {
+
+using lobby::Lesson;
+
+/// Its hole shows what a page's help explains; it is no lesson.
+constexpr std::string_view kHelpNote = "TutorialInfo";
+constexpr int kTicketB = 2;
+constexpr Command kSkipStory{kStorySkip, 0};
+constexpr Command kCloseSummonResult{lobby::kServantCallback, lobby::UnitTag::CloseSummonResult};
+constexpr Command kCloseRewards{lobby::kMenu, lobby::MenuTag::CloseRewards};
+/// More than any lesson takes, stories and reveals included.
+constexpr int kMostMoves = 60;
+
+struct Course {
+    const char* name;
+    Lesson lesson;
+    int level;
+    int steps;
+    /// By the number of its steps passed, the step at which the lesson comes back, counted from 1; and once all are
+    /// passed, while the story that ends it plays.
+    std::vector<int> comesBackAt;
+};
+
+// The first tap on the leader opens his page at once, past the step that points at his card.
+const Course kCourses[]{
+    {"HeroLevel", Lesson::HeroLevel, 2, 4, {1, 1, 4, 4}},
+    {"Servants", Lesson::Servants, 5, 12, {1, 1, 1, 4, 4, 4, 4, 4, 4, 12, 12, 12}},
+    {"SecondHero", Lesson::SecondHero, 7, 3, {1, 1, 1}},
+    {"Quests", Lesson::Quests, 9, 2, {1, 1}},
+    {"Mine", Lesson::Mine, 12, 2, {1, 1, 1}},
+    {"Barrow", Lesson::Barrow, 16, 2, {1, 1, 1}},
+    {"Foundry", Lesson::Foundry, 20, 2, {1, 1, 1}},
+    {"HeroStars", Lesson::HeroStars, 21, 3, {1, 1, 1}},
+    {"Grotto", Lesson::Grotto, 24, 2, {1, 1, 1}},
+    {"Skyreach", Lesson::Skyreach, 28, 2, {1, 1, 1}},
+    {"Arena", Lesson::Arena, 29, 2, {1, 1, 1}},
+    {"TranscendServant", Lesson::TranscendServant, 33, 3, {1, 1, 1}},
+    {"TranscendArtifact", Lesson::TranscendArtifact, 35, 3, {1, 1, 1}},
+};
+
+/// How a step is cut short.
+enum class Break { Relaunch, Hold, Popup, Wait, FailedCheck, LateCheck };
+
+struct Case {
+    const Course* course;
+    int step;  ///< Counted from 1.
+    Break how;
+};
+
+/// The lesson's next step after the one passed; the lessons' numbers follow each other.
+Lesson after(Lesson lesson) {
+    return static_cast<Lesson>(static_cast<int>(lesson) + 1);
+}
+
+SceneMakers lobbyFirst() {
+    SceneMakers scenes = gameScenes();
+    scenes.start = scenes.lobby;
+    return scenes;
+}
+
+/// A player who has learnt every lesson before this one, and not yet been prompted for it.
+void enrol(ProfileStore& profile, const Course& course) {
+    writePlayedProfile(profile);
+    profile.set(flag::kStory, course.lesson == Lesson::HeroLevel ? story::kArrival : lobby::kArrivalEnd);
+    profile.set(flag::kTutorial, static_cast<int>(course.lesson));
+    profile.set(flag::kSignedIn, 1);
+    profile.SaveData(key::kAccountLevel, course.level);
+    profile.SaveData(key::kFirstVisit, course.lesson > Lesson::Mine);
+    profile.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::None), 1);
+    profile.SaveData(key::kTicket, 1, kTicketB);
+    profile.SaveData(key::kGold, 5000);
+    profile.SaveData(key::kArtifactId, 151, 1);
+    profile.SaveData(key::kArtifactLevel, 1, 1);
+}
+
+class OwedLessons : public testing::TestWithParam<Case>, public PlayedGame {
+protected:
+    OwedLessons() : PlayedGame(lobbyFirst()) {}
+
+    const Course& course() const { return *GetParam().course; }
+    lobby::GameTitle* lobby() const { return dynamic_cast<lobby::GameTitle*>(game.scene()); }
+    bool isStoryShown() const { return lobby() && lobby()->guide && lobby()->guide->isStoryShown(); }
+
+    /// The lesson's overlay that shows now; null when none does.
+    const Dimmed* overlay() const {
+        for (const Dimmed* shown : shownNodes<Dimmed>(game)) {
+            if (shown->name() == kHelpNote || shown->stencilRects().empty() || shown->shownOpacity() == 0) continue;
+            return shown;
+        }
+        return nullptr;
+    }
+
+    /// The holes of the step that shows; empty when none does. A step taken up again may have another number.
+    std::string step() const {
+        const Dimmed* shown = overlay();
+        if (!shown) return "";
+        std::string holes;
+        for (const Rect& hole : shown->stencilRects()) {
+            holes += fmt::format("({} {} {} {})", hole.x, hole.y, hole.width, hole.height);
+        }
+        return holes;
+    }
+
+    /// Where the step's own control is touched: its button in the hole, or the hole itself where the lobby hears it.
+    Vec2 control() const {
+        const Dimmed& shown = *overlay();
+        for (const Button* button : pressableButtons(game)) {
+            const Vec2 centre = button->screenBox().centre();
+            if (std::ranges::any_of(shown.stencilRects(), [&](const Rect& hole) { return hole.contains(centre); })) {
+                return centre;
+            }
+        }
+        return shown.stencilRects().front().centre();
+    }
+
+    int tutorial() { return game.profile().get(flag::kTutorial); }
+    int ticketsB() { return game.profile().LoadData(key::kTicket, kTicketB); }
+    bool isPaid() const { return pressableButton(game, kCloseRewards) != nullptr; }
+    bool isFinished() { return tutorial() > static_cast<int>(course().lesson); }
+    bool logged(std::string_view words) const {
+        return std::ranges::any_of(game.log(),
+                                   [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    }
+
+    void launch(int level) {
+        game.profile().SaveData(key::kAccountLevel, level);
+        game.launch();
+        game.wait(2);
+    }
+
+    /// Plays on by the lesson's own buttons until a new step shows, or its reward: false when neither comes.
+    bool playToNextStep() {
+        const std::string from = step();
+        for (int move = 0; move < kMostMoves && !isPaid(); ++move) {
+            if (isStoryShown()) {
+                game.press(kSkipStory);
+            } else if (pressableButton(game, kCloseSummonResult)) {
+                game.press(kCloseSummonResult);
+            } else if (!step().empty() && step() == from) {
+                game.tap(control());
+            }
+            game.wait(1);
+            if (!step().empty() && step() != from) return true;
+        }
+        return isPaid();
+    }
+
+    /// The steps of the lesson played through once from its prompt, each named by its holes.
+    const std::vector<std::string>& route() {
+        static std::map<const Course*, std::vector<std::string>> routes;
+        auto& steps = routes[&course()];
+        if (!steps.empty()) return steps;
+        enrolAndPrompt();
+        while (!HasFailure() && !isPaid()) {
+            steps.push_back(step());
+            EXPECT_TRUE(playToNextStep()) << "the lesson stops after " << steps.back();
+        }
+        game.reinstall();
+        EXPECT_EQ(std::ssize(steps), course().steps) << fmt::format("{}", fmt::join(steps, " "));
+        return steps;
+    }
+
+    void enrolAndPrompt() {
+        ProfileStore profile = game.profile();
+        enrol(profile, course());
+        game.launch();
+        if (course().lesson == Lesson::HeroLevel) {
+            ASSERT_TRUE(game.waitUntil(5, [this] { return isStoryShown(); }));
+            game.press(kSkipStory);
+        }
+        ASSERT_TRUE(game.waitUntil(5, [this] { return !step().empty(); })) << "no prompt";
+        // Panels slide in under their hole.
+        game.wait(1);
+    }
+
+    /// Cuts the step short, and says how many of the lesson's steps have been passed by then.
+    int cutShort(int step) {
+        const std::string shown = this->step();
+        switch (GetParam().how) {
+            case Break::Relaunch: return step - 1;
+            case Break::Hold: {
+                // A finger rests on the button, which acts when it is let go; the lobby hears its leader at once.
+                const Vec2 at = control();
+                game.down(at);
+                game.wait(5);
+                EXPECT_TRUE(!this->step().empty() || isStoryShown() || isFinished())
+                    << "held at " << at.x << " " << at.y;
+                game.up();
+                EXPECT_FALSE(logged("cannot go on")) << "a held button gave the lesson up";
+                game.wait(1);
+                return step;
+            }
+            case Break::Popup: {
+                // A popup over the button makes the step give way until it has gone; one beneath it leaves the step
+                // as it is.
+                lobby()->treasury.grant({{lobby::Good::Gold, 1}});
+                game.wait(5);
+                if (isPaid()) {
+                    game.press(kCloseRewards);
+                    game.wait(2);
+                }
+                EXPECT_TRUE(this->step() == shown || isFinished())
+                    << "the step does not come back once the popup has gone";
+                return step - 1;
+            }
+            case Break::Wait:
+                game.wait(60);
+                // Only a glance, with nothing to press, ends by itself.
+                EXPECT_TRUE(this->step() == shown || isFinished()) << "after a minute";
+                return step - 1;
+            case Break::FailedCheck: {
+                const int tickets = ticketsB();
+                EXPECT_TRUE(passes("server down"));
+                game.tap(control());
+                game.wait(4);
+                EXPECT_EQ(ticketsB(), tickets) << "paid for a summon that was not made";
+                EXPECT_EQ(this->step(), route()[step - 2]) << "the lesson does not ask for the summon again";
+                EXPECT_TRUE(passes("server up"));
+                return step - 2;
+            }
+            case Break::LateCheck:
+                EXPECT_TRUE(passes("server slow 4"));
+                game.tap(control());
+                game.wait(1);
+                EXPECT_FALSE(logged("cannot go on"));
+                EXPECT_TRUE(passes("server up"));
+                return step - 1;
+        }
+        return step - 1;
+    }
+};
+
+TEST_P(OwedLessons, ComeBackAtTheirStepAndArePaidOnce) {
+    const std::vector<std::string>& steps = route();
+    ASSERT_FALSE(HasFailure());
+    const int at = GetParam().step;
+    const int ticketsAtStart = 1;
+    enrolAndPrompt();
+    for (int passed = 1; passed < at; ++passed) ASSERT_TRUE(playToNextStep()) << passed;
+    ASSERT_EQ(step(), steps[at - 1]);
+
+    const int passed = cutShort(at);
+    if (HasFatalFailure()) return;
+    const bool wasPaid = isFinished();
+    // The player has risen a level meanwhile, so no prompt of its own brings the lesson back.
+    launch(course().level + 1);
+    if (!wasPaid) {
+        EXPECT_EQ(tutorial(), static_cast<int>(course().lesson)) << "a later lesson has passed it";
+        ASSERT_TRUE(game.waitUntil(5, [this] { return !step().empty(); })) << "the lesson does not come back";
+        game.wait(1);
+        EXPECT_EQ(step(), steps[course().comesBackAt[passed] - 1]) << "passed " << passed;
+        while (!isPaid()) ASSERT_TRUE(playToNextStep()) << "the lesson stops at " << step();
+    }
+    EXPECT_EQ(tutorial(), static_cast<int>(after(course().lesson)));
+    EXPECT_EQ(game.profile().get(flag::kLessonOwed), 0);
+    // The servants lesson spends a ticket on its summon, once.
+    const int paid = ticketsAtStart + 1 - (course().lesson == Lesson::Servants ? 1 : 0);
+    EXPECT_EQ(ticketsB(), paid);
+    launch(course().level + 1);
+    game.wait(3);
+    EXPECT_EQ(ticketsB(), paid) << "paid again";
+    EXPECT_GE(tutorial(), static_cast<int>(after(course().lesson)));
+}
+
+std::vector<Case> allCases() {
+    std::vector<Case> cases;
+    for (const Course& course : kCourses) {
+        for (int step = 1; step <= course.steps; ++step) {
+            for (const Break how : {Break::Relaunch, Break::Hold, Break::Popup, Break::Wait}) {
+                cases.push_back({&course, step, how});
+            }
+        }
+    }
+    // The Yes of the servants lesson asks the server.
+    for (const Break how : {Break::FailedCheck, Break::LateCheck}) cases.push_back({&kCourses[1], 3, how});
+    return cases;
+}
+
+std::string nameOf(const testing::TestParamInfo<Case>& info) {
+    constexpr const char* kBreaks[]{"Relaunch", "Hold", "Popup", "Wait", "FailedCheck", "LateCheck"};
+    return fmt::format("{}Step{}{}", info.param.course->name, info.param.step,
+                       kBreaks[static_cast<int>(info.param.how)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, OwedLessons, testing::ValuesIn(allCases()), nameOf);
+
+}  // namespace
+}  // namespace kestrune::drive
