@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "app/server/coupon_reply.h"
@@ -71,7 +73,8 @@ void Coupons::send() {
 void Coupons::sendCode(const std::string& code) {
     // The family is tested again when the code goes, so that the answers to the ones before count.
     const CouponFamily* family = couponFamilyOf(code);
-    isRedeemed(lobby_.profile, *family) ? lobby_.toast(Message::CouponAlreadyUsed) : getCouponData(code);
+    if (family && isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
+    getCouponData(code);
 }
 
 void Coupons::sendQueued() {
@@ -87,9 +90,9 @@ void Coupons::sendQueued() {
 
 void Coupons::showQueued() {
     if (!popup_) return;
-    popup_->queuedLabel->setText(
-        queued_.empty() ? std::string()
-                        : lobby_.texts.format("CouponsQueued", fmt::format("{}", fmt::join(queued_, ", "))));
+    popup_->queuedLabel->setText(queued_.empty()
+                                     ? std::string()
+                                     : lobby_.texts.format("CouponsQueued", fmt::to_string(fmt::join(queued_, ", "))));
 }
 
 void Coupons::getCouponData(const std::string& code) {
@@ -128,7 +131,7 @@ void Coupons::setCouponData(const std::string& code, int useok) {
             if (!lobby_.isInPlay()) {
                 // The server has counted the use, so it is paid where its reward can be seen: in the next lobby, into
                 // whatever game that holds, also one that was loaded meanwhile.
-                return lobby_.profile.set(flag::kCouponAnswered, fmt::format("{} {}", gs_couponReply, gi_couponUseOk));
+                return keepAnswered();
             }
             grant();
             logLine("coupon OK!!!!!!!!!");
@@ -161,27 +164,51 @@ bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query&
     return true;
 }
 
+void Coupons::keepAnswered() {
+    // Another may wait already, confirmed after the next lobby had begun.
+    std::string answered = lobby_.profile.get(flag::kCouponAnswered);
+    if (!answered.empty()) answered += ' ';
+    lobby_.profile.set(flag::kCouponAnswered, answered + fmt::format("{} {}", gs_couponReply, gi_couponUseOk));
+}
+
 void Coupons::grantAnswered() {
     std::istringstream answered(lobby_.profile.get(flag::kCouponAnswered));
-    if (!(answered >> gs_couponReply >> gi_couponUseOk)) return;
+    if (answered.str().empty()) return;
     lobby_.profile.set(flag::kCouponAnswered, std::string());
-    logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
-    grant();
+    // One list of all that they pay, so that each shows.
+    RewardList paid;
+    while (answered >> gs_couponReply >> gi_couponUseOk) {
+        logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
+        std::ranges::copy(pay(), std::back_inserter(paid));
+    }
+    if (!paid.empty()) lobby_.treasury.GetItem(paid);
 }
 
 void Coupons::grant() {
-    if (gi_couponUseOk < 0) return;
+    const RewardList paid = pay();
+    if (!paid.empty()) lobby_.treasury.GetItem(paid);
+}
+
+RewardList Coupons::pay() {
+    if (gi_couponUseOk < 0) return {};
     if (gi_couponUseOk == 0) {
         playEffect(sfx::kConfirm);
-        if (gs_couponReply.size() != kCouponLength) return;
+        if (gs_couponReply.size() != kCouponLength) return {};
     }
     const CouponFamily* family = couponFamilyOf(gs_couponReply);
-    if (!family || !family->paysAt(gi_couponUseOk)) return lobby_.toast(Message::CouponNotUsable);
+    if (!family || !family->paysAt(gi_couponUseOk)) {
+        lobby_.toast(Message::CouponNotUsable);
+        return {};
+    }
     // The server may have answered with another code than the one that was tested at the send.
-    if (isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
+    if (isRedeemed(lobby_.profile, *family)) {
+        lobby_.toast(Message::CouponAlreadyUsed);
+        return {};
+    }
     lobby_.profile.SaveData(key::kCouponUsed, 1, family->index);
-    lobby_.treasury.grant(family->grant);
+    for (const Goods& goods : family->grant) lobby_.treasury.credit(goods);
     if (!family->personal && !lobby_.gb_guestMode()) lobby_.cloud->isGameCenter();
+    return family->grant;
 }
 
 }  // namespace kestrune::lobby

@@ -8,6 +8,7 @@
 #include "lobby/online/server_link.h"
 #include "lobby/panels/coupon_popup.h"
 #include "lobby/panels/option_commands.h"
+#include "lobby/shell/treasury.h"
 
 namespace kestrune::lobby {
 
@@ -41,7 +42,12 @@ private:
     /// Returns false, sending nothing, for a code that no partner gave out.
     bool ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
              ServerLink::Branch branch, ServerLink::AfterHangUp afterHangUp = ServerLink::AfterHangUp::Dropped);
+    /// For the next lobby, which pays it.
+    void keepAnswered();
+    /// Pays and lists what the lookup answered.
     void grant();
+    /// Pays what the lookup answered and returns what it paid, or tells why it pays nothing.
+    RewardList pay();
 
     GameTitle& lobby_;
     Ui ui_;
