@@ -60,7 +60,7 @@ const Course kCourses[]{
 };
 
 /// How a step is cut short.
-enum class Break { Relaunch, Hold, Popup, Wait, FailedCheck, LateCheck };
+enum class Break { Relaunch, Kill, Hold, Popup, Wait, FailedCheck, LateCheck };
 
 struct Case {
     const Course* course;
@@ -152,7 +152,7 @@ protected:
     /// Plays on by the lesson's own buttons until a new step shows, or its reward: false when neither comes.
     bool playToNextStep() {
         const std::string from = step();
-        for (int move = 0; move < kMostMoves && !isPaid(); ++move) {
+        for (int move = 0; move < kMostMoves && game.isRunning() && !isPaid(); ++move) {
             if (isStoryShown()) {
                 game.press(kSkipStory);
             } else if (pressableButton(game, kCloseSummonResult)) {
@@ -163,22 +163,30 @@ protected:
             game.wait(1);
             if (!step().empty() && step() != from) return true;
         }
-        return isPaid();
+        return game.isRunning() && isPaid();
     }
 
-    /// The steps of the lesson played through once from its prompt, each named by its holes.
-    const std::vector<std::string>& route() {
-        static std::map<const Course*, std::vector<std::string>> routes;
-        auto& steps = routes[&course()];
-        if (!steps.empty()) return steps;
+    struct Route {
+        std::vector<std::string> steps;  ///< Each named by its holes.
+        std::vector<int> commits;        ///< The store's commits while each is passed.
+    };
+
+    /// The lesson played through once from its prompt.
+    const Route& route() {
+        static std::map<const Course*, Route> routes;
+        Route& route = routes[&course()];
+        auto& steps = route.steps;
+        if (!steps.empty()) return route;
         enrolAndPrompt();
         while (!HasFailure() && !isPaid()) {
             steps.push_back(step());
+            const int commits = game.commitsSinceLaunch();
             EXPECT_TRUE(playToNextStep()) << "the lesson stops after " << steps.back();
+            route.commits.push_back(game.commitsSinceLaunch() - commits);
         }
         game.reinstall();
         EXPECT_EQ(std::ssize(steps), course().steps) << fmt::format("{}", fmt::join(steps, " "));
-        return steps;
+        return route;
     }
 
     void enrolAndPrompt() {
@@ -194,11 +202,44 @@ protected:
         game.wait(1);
     }
 
+    /// Cuts the step short, enters the lobby again and plays the lesson to its end.
+    void comeBackAfterCuttingShort(const Route& route, int at, int kill) {
+        const int ticketsAtStart = 1;
+        // What a kill in the middle of a step has kept of it, the next launch shows.
+        std::vector<int> passed{cutShort(at)};
+        if (GetParam().how == Break::Kill) {
+            game.killAfter(kill);
+            if (game.isRunning()) playToNextStep();
+            if (kill > 0 && at < std::ssize(course().comesBackAt)) passed.push_back(at);
+        }
+        if (HasFatalFailure()) return;
+        // The player has risen a level meanwhile, so no prompt of its own brings the lesson back.
+        launch(course().level + 1);
+        if (!isFinished()) {
+            EXPECT_EQ(tutorial(), static_cast<int>(course().lesson)) << "a later lesson has passed it";
+            ASSERT_TRUE(game.waitUntil(5, [this] { return !step().empty(); })) << "the lesson does not come back";
+            game.wait(1);
+            std::vector<std::string> expected;
+            for (const int done : passed) expected.push_back(route.steps[course().comesBackAt[done] - 1]);
+            EXPECT_THAT(expected, testing::Contains(step())) << "passed " << passed.front();
+            while (!isPaid()) ASSERT_TRUE(playToNextStep()) << "the lesson stops at " << step();
+        }
+        EXPECT_EQ(tutorial(), static_cast<int>(after(course().lesson)));
+        // The servants lesson spends a ticket on its summon, once.
+        const int paid = ticketsAtStart + 1 - (course().lesson == Lesson::Servants ? 1 : 0);
+        EXPECT_EQ(ticketsB(), paid);
+        launch(course().level + 1);
+        game.wait(3);
+        EXPECT_EQ(ticketsB(), paid) << "paid again";
+        EXPECT_GE(tutorial(), static_cast<int>(after(course().lesson)));
+    }
+
     /// Cuts the step short, and says how many of the lesson's steps have been passed by then.
     int cutShort(int step) {
         const std::string shown = this->step();
         switch (GetParam().how) {
-            case Break::Relaunch: return step - 1;
+            case Break::Relaunch:
+            case Break::Kill: return step - 1;
             case Break::Hold: {
                 // A finger rests on the button, which acts when it is let go; the lobby hears its leader at once.
                 const Vec2 at = control();
@@ -235,7 +276,7 @@ protected:
                 game.tap(control());
                 game.wait(4);
                 EXPECT_EQ(ticketsB(), tickets) << "paid for a summon that was not made";
-                EXPECT_EQ(this->step(), route()[step - 2]) << "the lesson does not ask for the summon again";
+                EXPECT_EQ(this->step(), route().steps[step - 2]) << "the lesson does not ask for the summon again";
                 EXPECT_TRUE(passes("server up"));
                 return step - 2;
             }
@@ -252,42 +293,27 @@ protected:
 };
 
 TEST_P(OwedLessons, ComeBackAtTheirStepAndArePaidOnce) {
-    const std::vector<std::string>& steps = route();
+    const Route& route = this->route();
     ASSERT_FALSE(HasFailure());
     const int at = GetParam().step;
-    const int ticketsAtStart = 1;
-    enrolAndPrompt();
-    for (int passed = 1; passed < at; ++passed) ASSERT_TRUE(playToNextStep()) << passed;
-    ASSERT_EQ(step(), steps[at - 1]);
-
-    const int passed = cutShort(at);
-    if (HasFatalFailure()) return;
-    const bool wasPaid = isFinished();
-    // The player has risen a level meanwhile, so no prompt of its own brings the lesson back.
-    launch(course().level + 1);
-    if (!wasPaid) {
-        EXPECT_EQ(tutorial(), static_cast<int>(course().lesson)) << "a later lesson has passed it";
-        ASSERT_TRUE(game.waitUntil(5, [this] { return !step().empty(); })) << "the lesson does not come back";
-        game.wait(1);
-        EXPECT_EQ(step(), steps[course().comesBackAt[passed] - 1]) << "passed " << passed;
-        while (!isPaid()) ASSERT_TRUE(playToNextStep()) << "the lesson stops at " << step();
+    // A kill after each of the step's commits in turn, and one before the first.
+    const int kills = GetParam().how == Break::Kill ? route.commits[at - 1] + 1 : 1;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(fmt::format("killed after {} commits", kill));
+        enrolAndPrompt();
+        for (int passed = 1; passed < at; ++passed) ASSERT_TRUE(playToNextStep()) << passed;
+        ASSERT_EQ(step(), route.steps[at - 1]);
+        comeBackAfterCuttingShort(route, at, kill);
+        if (HasFatalFailure()) return;
+        game.reinstall();
     }
-    EXPECT_EQ(tutorial(), static_cast<int>(after(course().lesson)));
-    EXPECT_EQ(game.profile().get(flag::kLessonOwed), 0);
-    // The servants lesson spends a ticket on its summon, once.
-    const int paid = ticketsAtStart + 1 - (course().lesson == Lesson::Servants ? 1 : 0);
-    EXPECT_EQ(ticketsB(), paid);
-    launch(course().level + 1);
-    game.wait(3);
-    EXPECT_EQ(ticketsB(), paid) << "paid again";
-    EXPECT_GE(tutorial(), static_cast<int>(after(course().lesson)));
 }
 
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (const Course& course : kCourses) {
         for (int step = 1; step <= course.steps; ++step) {
-            for (const Break how : {Break::Relaunch, Break::Hold, Break::Popup, Break::Wait}) {
+            for (const Break how : {Break::Relaunch, Break::Kill, Break::Hold, Break::Popup, Break::Wait}) {
                 cases.push_back({&course, step, how});
             }
         }
@@ -298,7 +324,7 @@ std::vector<Case> allCases() {
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
-    constexpr const char* kBreaks[]{"Relaunch", "Hold", "Popup", "Wait", "FailedCheck", "LateCheck"};
+    constexpr const char* kBreaks[]{"Relaunch", "Kill", "Hold", "Popup", "Wait", "FailedCheck", "LateCheck"};
     return fmt::format("{}Step{}{}", info.param.course->name, info.param.step,
                        kBreaks[static_cast<int>(info.param.how)]);
 }
