@@ -6,6 +6,7 @@
 #include "app/ui/story_player.h"
 #include "played_game.h"
 #include "support/late_game.h"
+#include "support/lesson_pupil.h"
 #include "support/played_profile.h"
 
 namespace kestrune::drive {
@@ -52,6 +53,23 @@ TEST_P(Monkey, PlaysAtRandomWithoutHarmOrAnythingMissing) {
 
 INSTANTIATE_TEST_SUITE_P(FromEachStart, Monkey, testing::ValuesIn(kStarts),
                          [](const auto& start) { return std::string(start.param.name); });
+
+/// A pupil in the lobby at the level of each lesson, which the monkey may learn, leave, cut short or pass by.
+class LessonMonkey : public testing::TestWithParam<LessonLevel>, public PlayedGame {};
+
+TEST_P(LessonMonkey, PlaysAtRandomWithoutHarmOrAnythingMissing) {
+    ProfileStore profile = game.profile();
+    writeLessonPupil(profile, GetParam().lesson, GetParam().level);
+    const int inputs = setting("KESTRUNE_MONKEY_INPUTS", 600);
+    const int seed = setting("KESTRUNE_MONKEY_SEED", 1);
+    EXPECT_TRUE(passes(fmt::format("seed {}\nlaunch\nmonkey {}\nprint missing\nexpect complete", seed, inputs)));
+    EXPECT_EQ(output, "");
+    // A lesson that it has not finished is still owed, or the monkey has passed it by the lessons' own table.
+    EXPECT_GE(game.profile().get(flag::kTutorial), static_cast<int>(GetParam().lesson));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachLessonsLevel, LessonMonkey, testing::ValuesIn(kLessonLevels),
+                         [](const auto& pupil) { return std::string(pupil.param.name); });
 
 /// Each plays the terms, the sign-in, the prologue and the opening battle with its lessons in its own way.
 constexpr int kFirstLaunchSeeds[] = {3, 9, 12, 29};

@@ -16,7 +16,7 @@
 #include "played_game.h"
 #include "profile/flags.h"
 #include "profile/keys.h"
-#include "support/played_profile.h"
+#include "support/lesson_pupil.h"
 
 namespace kestrune::drive {
 namespace {
@@ -77,21 +77,6 @@ SceneMakers lobbyFirst() {
     SceneMakers scenes = gameScenes();
     scenes.start = scenes.lobby;
     return scenes;
-}
-
-/// A player who has learnt every lesson before this one, and not yet been prompted for it.
-void enrol(ProfileStore& profile, const Course& course) {
-    writePlayedProfile(profile);
-    profile.set(flag::kStory, course.lesson == Lesson::HeroLevel ? story::kArrival : lobby::kArrivalEnd);
-    profile.set(flag::kTutorial, static_cast<int>(course.lesson));
-    profile.set(flag::kSignedIn, 1);
-    profile.SaveData(key::kAccountLevel, course.level);
-    profile.SaveData(key::kFirstVisit, course.lesson > Lesson::Mine);
-    profile.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::None), 1);
-    profile.SaveData(key::kTicket, 1, kTicketB);
-    profile.SaveData(key::kGold, 5000);
-    profile.SaveData(key::kArtifactId, 151, 1);
-    profile.SaveData(key::kArtifactLevel, 1, 1);
 }
 
 class OwedLessons : public testing::TestWithParam<Case>, public PlayedGame {
@@ -191,7 +176,7 @@ protected:
 
     void enrolAndPrompt() {
         ProfileStore profile = game.profile();
-        enrol(profile, course());
+        writeLessonPupil(profile, course().lesson, course().level);
         game.launch();
         if (course().lesson == Lesson::HeroLevel) {
             ASSERT_TRUE(game.waitUntil(5, [this] { return isStoryShown(); }));

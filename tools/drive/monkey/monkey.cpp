@@ -44,8 +44,18 @@ void leaveAndReturn(Game& game) {
     constexpr std::array kLongestAbsences{5.f, 5 * 60.f, 3600.f, 2 * 24 * 3600.f};
     game.enterBackground();
     game.wait(game.inputChance.between(0, kLongestAbsences[game.inputChance.below(kLongestAbsences.size())]));
+    if (!game.isRunning()) return;
     game.enterForeground();
     game.step();
+}
+
+/// The app is closed and opened again, or killed after one of its next few commits, which keeps nothing written later.
+void relaunch(Game& game) {
+    constexpr int kMostCommits = 3;
+    constexpr double kLongestWait = 2;
+    if (game.inputChance.below(2) == 0) return game.launch();
+    game.killAfter(game.inputChance.below(kMostCommits + 1));
+    if (!game.waitUntil(kLongestWait, [&game] { return !game.isRunning(); })) game.launch();
 }
 
 struct Habit {
@@ -53,8 +63,8 @@ struct Habit {
     void (*act)(Game&);
 };
 constexpr Habit kHabits[] = {
-    {60, pressAnyButton}, {15, tapAnywhere}, {15, linger}, {5, drag}, {4, [](Game& game) { game.back(); }},
-    {1, leaveAndReturn},
+    {60, pressAnyButton}, {15, tapAnywhere}, {14, linger}, {5, drag}, {4, [](Game& game) { game.back(); }},
+    {1, leaveAndReturn},  {1, relaunch},
 };
 
 void giveAnyInput(Game& game) {
