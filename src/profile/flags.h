@@ -41,6 +41,8 @@ inline constexpr Flag<std::string> kNickname{"TaazmVi"};
 inline constexpr Flag<std::string> kInstallId{"MoUfCvZrT"};
 /// "CODE COUNT" of each coupon's use that the server confirmed once its lobby had been left; paid by the next lobby.
 inline constexpr Flag<std::string> kCouponAnswered{"CouponAnswered"};
+/// The coupon codes sent and not yet looked up by a lobby in play, in the order sent; the next lobby looks them up.
+inline constexpr Flag<std::string> kCouponsWaiting{"CouponsWaiting"};
 
 inline constexpr Flag<int> kGoddessBuff{"GoddessBuff"};  ///< The next video reward 0..3.
 inline constexpr Flag<int> kGoddessBuffGet{"GoddessBuffGet"};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "app/server/coupon_reply.h"
 #include "app/server/reply.h"
@@ -36,6 +37,8 @@ std::string reportedName(const GameTitle& lobby) {
 
 void Coupons::open() {
     if (!popup_) popup_.emplace(ui_);
+    // Codes may wait from an earlier lobby before the keyboard is first built.
+    showQueued();
     popup_->couponPopup.show();
 }
 
@@ -67,6 +70,7 @@ void Coupons::send() {
     if (!waiting_) return getCouponData(code);
     logLine("s_cupon = {} waits for the coupons before it", code);
     queued_.push_back(code);
+    keepQueued();
     showQueued();
 }
 
@@ -85,6 +89,7 @@ void Coupons::sendQueued() {
         queued_.pop_front();
         sendCode(code);
     }
+    keepQueued();
     showQueued();
 }
 
@@ -95,15 +100,31 @@ void Coupons::showQueued() {
                                      : lobby_.texts.format("CouponsQueued", fmt::to_string(fmt::join(queued_, ", "))));
 }
 
+void Coupons::keepQueued() {
+    // A lobby that has been left lives on until its replies have come, but what waits is the next lobby's.
+    if (!lobby_.isInPlay()) return;
+    std::vector<std::string_view> codes(queued_.begin(), queued_.end());
+    if (!lookingUp_.empty()) codes.insert(codes.begin(), lookingUp_);
+    lobby_.profile.set(flag::kCouponsWaiting, fmt::to_string(fmt::join(codes, " ")));
+}
+
 void Coupons::getCouponData(const std::string& code) {
+    lookingUp_ = code;
     const bool sent = ask(server_file::kCouponLookupStem, code, {{"ID", code}}, request_tag::kCouponLookup,
                           [this](const Reply& reply) { onLookedUp(reply); });
-    if (!sent) lobby_.toast(Message::CouponMalformed);
+    if (!sent) {
+        lookingUp_.clear();
+        lobby_.toast(Message::CouponMalformed);
+    }
+    keepQueued();
 }
 
 void Coupons::onLookedUp(const Reply& reply) {
-    // Its reward would show on a screen that is gone; unreported, the code stays good for the player's return.
+    // Its reward would show on a screen that is gone, so nothing is reported; the code stays in the store, where the
+    // next lobby finds it and looks it up again.
     if (!lobby_.isInPlay()) return logLine("the lobby was left before the coupon was looked up");
+    lookingUp_.clear();
+    keepQueued();
     const Answer* answer = reply.answer();
     if (!answer) {
         logLine("parser failed");
@@ -169,6 +190,17 @@ void Coupons::keepAnswered() {
     std::string answered = lobby_.profile.get(flag::kCouponAnswered);
     if (!answered.empty()) answered += ' ';
     lobby_.profile.set(flag::kCouponAnswered, answered + fmt::format("{} {}", gs_couponReply, gi_couponUseOk));
+}
+
+void Coupons::resume() {
+    // First what the uses confirmed meanwhile paid, so that a code of a family that one of them paid is refused.
+    grantAnswered();
+    std::istringstream waiting(lobby_.profile.get(flag::kCouponsWaiting));
+    for (std::string code; waiting >> code;) {
+        if (couponFamilyOf(code)) queued_.push_back(std::move(code));
+    }
+    if (!queued_.empty()) logLine("{} coupons wait from before: {}", queued_.size(), fmt::join(queued_, ", "));
+    sendQueued();
 }
 
 void Coupons::grantAnswered() {

@@ -24,8 +24,9 @@ public:
     /// Also while the options around it are hidden.
     bool isOpen() const { return popup_ && popup_->couponPopup.isVisible(); }
     void press(CouponTag tag);
-    /// Pays the use that the server confirmed after the lobby that reported it had been left.
-    void grantAnswered();
+    /// Pays the uses that the server confirmed after an earlier lobby had been left, then sends in turn the codes that
+    /// an earlier lobby or run left unanswered.
+    void resume();
 
 private:
     void send();
@@ -34,6 +35,8 @@ private:
     /// The codes that wait go one after another, until one of them is out.
     void sendQueued();
     void showQueued();
+    /// Writes the code whose lookup is out and those that wait into the store, where the next lobby finds them.
+    void keepQueued();
     void getCouponData(const std::string& code);
     void onLookedUp(const Reply& reply);
     void setCouponData(const std::string& code, int useok);
@@ -44,6 +47,7 @@ private:
              ServerLink::Branch branch, ServerLink::AfterHangUp afterHangUp = ServerLink::AfterHangUp::Dropped);
     /// For the next lobby, which pays it.
     void keepAnswered();
+    void grantAnswered();
     /// Pays and lists what the lookup answered.
     void grant();
     /// Pays what the lookup answered and returns what it paid, or tells why it pays nothing.
@@ -54,7 +58,8 @@ private:
     std::optional<CouponPopup> popup_;
     std::string s_cupon;              ///< As typed so far.
     bool waiting_ = false;            ///< A lookup or a use report is out.
-    std::deque<std::string> queued_;  ///< Codes of a family sent while another was out, to go in turn.
+    std::deque<std::string> queued_;  ///< Codes sent while another was out, or left by an earlier lobby, to go in turn.
+    std::string lookingUp_;           ///< The code whose lookup is out, if any.
     // What the lookup answered.
     std::string gs_couponReply;
     int gi_couponUseOk = 0;
