@@ -159,7 +159,7 @@ void Guide::setAside(const Highlight& step) {
     lobby_.schedule(Tick::Aside, kAsideSeconds, [this, step] {
         if (isStoryShown() || lobby_.overlays->rewards.rewardPopup.isVisible()) return;
         const std::optional<Rect> hole = holeOf(step);
-        if (hole && canAnswer(step.button) && isInHole(step.button, *hole)) take(step);
+        if (hole && canAnswer(step.button) && isInHole(step.button, *hole, true)) take(step);
     });
 }
 
@@ -241,10 +241,10 @@ std::vector<Rect> Guide::placesOf(Command button) const {
     return places;
 }
 
-bool Guide::isInHole(Command button, Rect hole) const {
+bool Guide::isInHole(Command button, Rect hole, bool itself) const {
     const bool pressable = std::ranges::any_of(placesOf(button), [&](Rect place) {
         const Rect shared = place.overlap(hole);
-        return shared.width > 0 && shared.height > 0 && pressesAButton(button, shared.centre());
+        return shared.width > 0 && shared.height > 0 && pressesAButton(button, shared.centre(), itself);
     });
     // A button that a finger holds down takes no other touch, and is still in its hole.
     return pressable || isHeld(button, hole);
@@ -261,9 +261,11 @@ bool Guide::isHeld(Command button, Rect hole) const {
     return held;
 }
 
-bool Guide::pressesAButton(Command button, Vec2 point) const {
+bool Guide::pressesAButton(Command button, Vec2 point, bool itself) const {
     const Node* target = TouchRouter::nodeAt(director().roots(), point);
-    return dynamic_cast<const Button*>(target) || (button == kLeaderStands && target == &lobby_);
+    if (button == kLeaderStands && target == &lobby_) return true;
+    const auto* pressed = dynamic_cast<const Button*>(target);
+    return pressed && (!itself || pressed->command() == button);
 }
 
 Schooling Guide::schooling() const {

@@ -67,9 +67,9 @@ private:
     std::vector<Rect> placesOf(Command button) const;
     /// Whether a touch at this point would press a button, and not a popup that covers it: the lesson's button, or the
     /// one that it brought up in its place, which the next step asks for.
-    bool pressesAButton(Command button, Vec2 point) const;
-    /// Whether the button can be pressed in the hole, or is held down in it.
-    bool isInHole(Command button, Rect hole) const;
+    bool pressesAButton(Command button, Vec2 point, bool itself = false) const;
+    /// Whether the button can be pressed in the hole, or is held down in it; `itself` and not one in its place.
+    bool isInHole(Command button, Rect hole, bool itself = false) const;
     bool isHeld(Command button, Rect hole) const;
 
     GameTitle& lobby_;

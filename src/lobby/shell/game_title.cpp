@@ -112,7 +112,7 @@ void GameTitle::changeMainKnight() {
 void GameTitle::returnHome() {
     screens.showHome();
     heroes->changeUpSpriteSetting();
-    guide->comeBack();
+    if (guide) guide->comeBack();
 }
 
 void GameTitle::startBattle(StageMode mode, int difficulty, bool training) {
