@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "lobby/rules/absence.h"
 #include "lobby/rules/calendar.h"
 
 namespace kestrune {
@@ -39,7 +40,8 @@ private:
     void catchUp(int secondsAway);
     void startTicks();
     void QustTime();
-    void startDay(bool newWeek);
+    void startDay();
+    void startWeek();
     void countPlayTime();
     void showTimes();
 
