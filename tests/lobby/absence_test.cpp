@@ -128,18 +128,24 @@ TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
         const char* name;
         ServerTime left;
         bool dated;
+        /// At the last reply all the time that passed since the first visit has been counted: no more was taken back
+        /// than a time told ahead gave. Not so where an absence was longer than a day.
+        bool countsAll;
         std::vector<Told> told;
     } cases[]{
         {"ten minutes back over midnight and right",
          at(2026, 3, 5, 0, 5),
          true,
+         true,
          {{at(2026, 3, 4, 23, 55), 0, false}, {at(2026, 3, 5, 0, 10), 5 * kMinute, false}}},
         {"hours back over midnight and right",
          at(2026, 3, 5, 0, 5),
          true,
+         true,
          {{at(2026, 3, 4, 20), 0, false}, {at(2026, 3, 5, 1), 55 * kMinute, false}}},
         {"a day back and right, then the next day",
          at(2026, 3, 5, 0, 5),
+         true,
          true,
          {{at(2026, 3, 4, 0, 5), 0, false},
           {at(2026, 3, 5, 0, 20), 15 * kMinute, false},
@@ -147,13 +153,15 @@ TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
         {"a month, a year and two years on, the same date",
          left,
          true,
+         false,
          {{at(2026, 4, 4, 12), kDay, true},
           {at(2027, 4, 4, 12), kDay, true},
           {at(2029, 4, 4, 12), kDay, true},
           {at(2029, 4, 4, 13), kHour, false}}},
-        {"a day ahead", left, true, after({at(2026, 3, 5, 12), kDay, true})},
+        {"a day ahead", left, true, true, after({at(2026, 3, 5, 12), kDay, true})},
         {"a day and a quarter ahead",
          left,
+         true,
          true,
          {{at(2026, 3, 5, 18), kDay, true},
           {at(2026, 3, 4, 18), 0, false},
@@ -161,11 +169,12 @@ TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
           {at(2026, 3, 5, 13), kHour, false},
           {at(2026, 3, 5, 20), 7 * kHour, false},
           {at(2026, 3, 6, 0, 10), 4 * kHour + 10 * kMinute, true}}},
-        {"a year ahead", left, true, after({at(2027, 3, 4, 12, 30), kDay, true})},
-        {"year 9999", left, true, after({at(9999, 12, 31, 23, 59, 59), kDay, true})},
+        {"a year ahead", left, true, true, after({at(2027, 3, 4, 12, 30), kDay, true})},
+        {"year 9999", left, true, true, after({at(9999, 12, 31, 23, 59, 59), kDay, true})},
         {"year 9999, then days away",
          left,
          true,
+         false,
          {{at(9999, 12, 31, 23, 59, 59), kDay, true},
           {at(2026, 3, 4, 18), 0, false},
           {at(2026, 3, 8, 12), kDay, true},
@@ -173,29 +182,33 @@ TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
         {"year 9999 twice",
          left,
          true,
+         true,
          {{at(9999, 12, 31, 23, 59, 59), kDay, true},
           {at(9999, 12, 31, 23, 59, 59), 0, false},
           {at(2026, 3, 5, 13), kHour, false},
           {at(2026, 3, 6, 0, 10), 11 * kHour + 10 * kMinute, true}}},
-        {"undated, a day ahead", left, false, after({at(2026, 3, 5, 12), kDay, true})},
-        {"undated, year 9999", left, false, after({at(9999, 12, 31, 23, 59, 59), kDay, true})},
+        {"undated, a day ahead", left, false, true, after({at(2026, 3, 5, 12), kDay, true})},
+        {"undated, year 9999", left, false, true, after({at(9999, 12, 31, 23, 59, 59), kDay, true})},
         // The same date a year on looks like the same day without a year: it gave half an hour, which is all it takes.
         {"undated, a year ahead",
          left,
          false,
+         true,
          {{at(2027, 3, 4, 12, 30), 30 * kMinute, false},
           {at(2026, 3, 4, 18), 5 * kHour + 30 * kMinute, false},
           {at(2026, 3, 5, 3), 9 * kHour, true},
           {at(2026, 3, 5, 13), 10 * kHour, false}}},
     };
-    for (const auto& [name, left, dated, told] : cases) {
+    for (const auto& [name, left, dated, countsAll, told] : cases) {
         SCOPED_TRACE(name);
         LastVisit visit = visitAt(left, dated);
         std::set<int> daysTurned{dateOf(left)};
+        long long counted = 0;
         for (const auto& [time, caughtUp, newDay] : told) {
             SCOPED_TRACE(testing::Message() << dateOf(time) << " " << time.hour << ":" << time.minute);
             const Absence absence = absenceSince(visit, time);
             EXPECT_EQ(catchUpSeconds(absence.seconds), caughtUp);
+            counted += catchUpSeconds(absence.seconds);
             EXPECT_EQ(absence.newDay, newDay);
             if (absence.newDay) {
                 EXPECT_TRUE(daysTurned.insert(dateOf(time)).second) << "a second time";
@@ -205,6 +218,9 @@ TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
             const Absence again = absenceSince(visit, time);
             EXPECT_EQ(again.seconds, 0);
             EXPECT_FALSE(again.newDay);
+        }
+        if (countsAll) {
+            EXPECT_EQ(counted, secondsBetween(left, told.back().time));
         }
     }
 }
