@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
+#include "profile/amounts.h"
 #include "profile/keys.h"
+#include "profile/unit_inventory.h"
 
 namespace kestrune {
 
@@ -14,15 +19,32 @@ enum class SaveForm {
     Floors,     ///< A list with one value for every `floorsEach` floors of progress.
 };
 
+/// Far past the adventure's end. A damaged progress must not ask for a list of billions.
+inline constexpr int kMostFloors = 10'000;
+/// Below 0 a quest's time marks it idle (-1) or finished (-2).
+inline constexpr int kLeastQuestTime = -2;
+
 struct SaveField {
     key::Name name;
     SaveForm form = SaveForm::Integer;
     int first = 1;
     int last = 0;
     int floorsEach = 1;
+    /// What the game can hold, in each value.
+    int least = 0;
+    int most = std::numeric_limits<int>::max();
 
     constexpr bool isNumber() const { return form == SaveForm::Integer || form == SaveForm::Float; }
     constexpr bool isInventory() const { return form == SaveForm::Servants || form == SaveForm::Artifacts; }
+    /// Whether the list always runs from `first` to `last`.
+    constexpr bool isFixedList() const { return form == SaveForm::List; }
+    /// The last index that the list can reach in a game at `progress`. An inventory's lists end at its last occupied
+    /// slot.
+    constexpr int lastIndexAt(int progress) const {
+        if (isInventory()) return kInventorySlots;
+        if (form == SaveForm::Floors) return std::clamp(progress, 0, kMostFloors) / floorsEach;
+        return last;
+    }
 };
 
 /// The profile's part of the record, in its order. Servers rely on the ranges, even where they run past the indices
@@ -33,11 +55,11 @@ inline constexpr SaveField kSaveFields[] = {
     {key::kAdamant},
     {key::kSapphires},
     {key::kProgress},
-    {key::kGold},
+    {.name = key::kGold, .most = kBillion - 1},
     {key::kGoldBillions},
     {key::kGems},
     {key::kDungeonKeys},
-    {key::kHonor},
+    {.name = key::kHonor, .most = kBillion - 1},
     {key::kHonorBillions},
     {key::kTopaz},
     {key::kStars},
@@ -94,7 +116,7 @@ inline constexpr SaveField kSaveFields[] = {
     {key::kArtifactLocked, SaveForm::Artifacts},
     {key::kArtifactTier, SaveForm::Artifacts},
     {key::kSaveTime},
-    {key::kQuestTime, SaveForm::List, 0, 23},
+    {.name = key::kQuestTime, .form = SaveForm::List, .first = 0, .last = 23, .least = kLeastQuestTime},
     {key::kDailyClaimed, SaveForm::List, 0, 8},
     {key::kDailyCount, SaveForm::List, 0, 8},
     {key::kWeeklyClaimed, SaveForm::List, 0, 8},

@@ -12,9 +12,6 @@
 namespace kestrune {
 namespace {
 
-/// Far past the adventure's end. A damaged progress must not ask for a list of billions.
-constexpr int kMostFloors = 10'000;
-
 int lastOccupiedSlot(const ProfileStore& profile, key::Name ids) {
     int slot = kInventorySlots;
     while (slot > 1 && profile.LoadData(ids, slot) == 0) --slot;
@@ -25,8 +22,7 @@ int lastIndex(const ProfileStore& profile, const SaveField& field) {
     switch (field.form) {
         case SaveForm::Servants: return lastOccupiedSlot(profile, key::kServantId);
         case SaveForm::Artifacts: return lastOccupiedSlot(profile, key::kArtifactId);
-        case SaveForm::Floors: return std::min(profile.LoadData(key::kProgress), kMostFloors) / field.floorsEach;
-        default: return field.last;
+        default: return field.lastIndexAt(profile.LoadData(key::kProgress));
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "engine/core/json.h"
 #include "profile/profile_store.h"
@@ -18,14 +23,98 @@ constexpr std::string_view kNickname = "Nickname";
 constexpr std::array kLessonLevels{5, 7, 9, 12, 16, 20, 21, 24, 26, 27, 28, 32, 33, 35};
 constexpr int kFirstLesson = 2;
 
-bool isTextOrAbsent(const Json::Value& fields, std::string_view name) {
-    return jsonMember(fields, name).isString() || !fields.isMember(std::string(name));
+/// A record's values, each of them one that the game can hold.
+struct Contents {
+    int blocked = 0;
+    std::string nickname;
+    int story = 0;
+    float accountExp = 0;
+    /// By the field of `kSaveFields`: one value for a number, and a list's from its first index. The float has none.
+    std::vector<std::vector<int>> values;
+};
+
+bool holds(const SaveField& field, long long value) {
+    return value >= field.least && value <= field.most;
 }
 
-bool isSound(const Json::Value& fields, const SaveField& field) {
-    if (field.isNumber()) return jsonMember(fields, field.name).isNumeric();
-    if (field.isInventory()) return jsonMember(fields, field.name).isString();
-    return isTextOrAbsent(fields, field.name);
+std::optional<int> wholeNumber(const Json::Value& value, const SaveField& field) {
+    if (!value.isInt() || !holds(field, value.asInt())) return std::nullopt;
+    return value.asInt();
+}
+
+/// Read as the list loaders read a piece: its leading number after blanks and a sign, 0 where there is none.
+std::optional<int> pieceValue(std::string_view piece, const SaveField& field) {
+    const auto blank = [](char letter) { return std::isspace(static_cast<unsigned char>(letter)) != 0; };
+    while (!piece.empty() && blank(piece.front())) piece.remove_prefix(1);
+    const bool negative = !piece.empty() && piece.front() == '-';
+    if (!piece.empty() && (piece.front() == '-' || piece.front() == '+')) piece.remove_prefix(1);
+    long long magnitude = 0;
+    for (; !piece.empty() && std::isdigit(static_cast<unsigned char>(piece.front())); piece.remove_prefix(1)) {
+        magnitude = magnitude * 10 + (piece.front() - '0');
+        if (magnitude > std::numeric_limits<int>::max() + 1LL) return std::nullopt;
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    if (!holds(field, value)) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+/// The list's values, split where the list loaders split them. Nothing when they are more than `most` or one of them
+/// is out of the field's range: the rest of the text is not read.
+std::optional<std::vector<int>> listValues(std::string_view list, const SaveField& field, int most) {
+    std::vector<int> values;
+    while (!list.empty()) {
+        if (std::ssize(values) == most) return std::nullopt;
+        const std::size_t end = std::min(list.find(kListSeparator), list.size());
+        const std::optional<int> value = pieceValue(list.substr(0, end), field);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return values;
+}
+
+std::optional<std::vector<int>> fieldValues(const Json::Value& fields, const SaveField& field, int progress) {
+    const Json::Value& value = jsonMember(fields, field.name);
+    if (field.form == SaveForm::Integer) {
+        const std::optional<int> number = wholeNumber(value, field);
+        return number ? std::optional(std::vector{*number}) : std::nullopt;
+    }
+    if (!value.isString()) return std::nullopt;
+    const int most = std::max(field.lastIndexAt(progress), field.first) - field.first + 1;
+    std::optional<std::vector<int>> values = listValues(value.asString(), field, most);
+    // A list that stops short would leave the values of this device's game beside those of the record.
+    const bool isShort = values && (values->empty() || (field.isFixedList() && std::ssize(*values) < most));
+    return isShort ? std::nullopt : values;
+}
+
+std::optional<float> accountExperience(const Json::Value& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.asDouble();
+    if (!std::isfinite(number) || number < 0 || number > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(number);
+}
+
+std::optional<Contents> readContents(const Json::Value& fields) {
+    const Json::Value& blocked = jsonMember(fields, flag::kBlocked.name);
+    const Json::Value& nickname = jsonMember(fields, kNickname);
+    const std::optional<int> story = wholeNumber(jsonMember(fields, flag::kStory.name), {.name = flag::kStory.name});
+    const Json::Value& progress = jsonMember(fields, key::kProgress);
+    if (!blocked.isInt() || !nickname.isString() || !story || !progress.isInt()) return std::nullopt;
+
+    Contents contents{.blocked = blocked.asInt(), .nickname = nickname.asString(), .story = *story};
+    for (const SaveField& field : kSaveFields) {
+        if (field.form == SaveForm::Float) {
+            const std::optional<float> experience = accountExperience(jsonMember(fields, field.name));
+            if (!experience) return std::nullopt;
+            contents.accountExp = *experience;
+            contents.values.emplace_back();
+            continue;
+        }
+        std::optional<std::vector<int>> values = fieldValues(fields, field, progress.asInt());
+        if (!values) return std::nullopt;
+        contents.values.push_back(std::move(*values));
+    }
+    return contents;
 }
 
 /// A list whose length varies may be shorter than what the profile holds, and the rest must not show through.
@@ -37,13 +126,6 @@ void clearVaryingList(ProfileStore& profile, const SaveField& field) {
     }
 }
 
-void write(ProfileStore& profile, const SaveField& field, const Json::Value& value) {
-    if (field.form == SaveForm::Integer) return profile.SaveData(field.name, jsonInt(value));
-    if (field.form == SaveForm::Float) return profile.Save_float_Data(field.name, jsonFloat(value));
-    if (field.first == 0) return profile.LOAD_GAME_DATA_0(jsonText(value), field.name);
-    profile.LOAD_GAME_DATA_1(jsonText(value), field.name);
-}
-
 void resumeLesson(ProfileStore& profile) {
     const auto level = std::ranges::find(kLessonLevels, profile.LoadData(key::kAccountLevel));
     if (level == kLessonLevels.end()) return;
@@ -53,19 +135,31 @@ void resumeLesson(ProfileStore& profile) {
 }  // namespace
 
 bool SavedGame::isWhole(const Json::Value& fields) {
-    return jsonMember(fields, flag::kBlocked.name).isNumeric() && jsonMember(fields, flag::kStory.name).isNumeric() &&
-           isTextOrAbsent(fields, kNickname) &&
-           std::ranges::all_of(kSaveFields, [&](const SaveField& field) { return isSound(fields, field); });
+    return readContents(fields).has_value();
 }
 
 void SavedGame::restore(ProfileStore& profile) const {
-    if (jsonInt(jsonMember(fields_, flag::kBlocked.name)) > 0) profile.set(flag::kBlocked, 1);
-    profile.set(flag::kNickname, jsonText(jsonMember(fields_, kNickname)));
-    for (const SaveField& field : kSaveFields) {
+    const std::optional<Contents> contents = readContents(fields_);
+    if (!contents) return;
+    if (contents->blocked > 0) profile.set(flag::kBlocked, 1);
+    profile.set(flag::kNickname, contents->nickname);
+    for (std::size_t row = 0; row < std::size(kSaveFields); ++row) {
+        const SaveField& field = kSaveFields[row];
+        if (field.form == SaveForm::Float) {
+            profile.Save_float_Data(field.name, contents->accountExp);
+            continue;
+        }
         clearVaryingList(profile, field);
-        write(profile, field, jsonMember(fields_, field.name));
+        const std::vector<int>& values = contents->values[row];
+        const int first = field.form == SaveForm::Integer ? 0 : field.first;
+        for (std::size_t at = 0; at < values.size(); ++at) {
+            profile.SaveData_D(field.name, values[at], first + static_cast<int>(at));
+        }
     }
-    profile.set(flag::kStory, jsonInt(jsonMember(fields_, flag::kStory.name)));
+    // The record knows no year, and the date that this device kept belongs to the game that it replaces.
+    profile.SaveData_D(key::kSaveDate, 0);
+    profile.flush();
+    profile.set(flag::kStory, contents->story);
     profile.set(flag::kGameLoad, 0);
     profile.set(flag::kSignedIn, 1);
     resumeLesson(profile);

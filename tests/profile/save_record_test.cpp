@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "platform/server/form.h"
 #include "profile/profile_fixture.h"
+#include "profile/save_fields.h"
 #include "profile/saved_game.h"
 #include "support/late_game.h"
 
@@ -66,38 +67,89 @@ TEST_F(SaveRecord, ListsReachTheLastUnitAndFollowTheProgress) {
     }
 }
 
-TEST_F(SaveRecord, OnlyAWholeReplyIsASavedGame) {
-    const auto parses = [](const Json::Value& fields) { return SavedGame::isWhole(fields); };
-    struct Case {
-        const char* name;
-        Json::Value wrong;
-        bool optional;
+TEST_F(SaveRecord, OnlyARecordOfEveryFieldIsASavedGame) {
+    const Json::Value whole = reply();
+    ASSERT_TRUE(SavedGame::isWhole(whole));
+    std::vector<std::string> names{"Nickname", "STORY", "BLOCK"};
+    for (const SaveField& field : kSaveFields) names.emplace_back(field.name);
+    for (const std::string& name : names) {
+        Json::Value fields = whole;
+        fields.removeMember(name);
+        EXPECT_FALSE(SavedGame::isWhole(fields)) << name << " absent";
+    }
+    for (const auto& [name, wrong] : {std::pair<const char*, Json::Value>{"DB_GOLD", "7"},
+                                      {"DB_Knightage_Exp", true},
+                                      {"STORY", ""},
+                                      {"BLOCK", 1.5},
+                                      {"Nickname", 1},
+                                      {"DB_ServantLv", 1},
+                                      {"DB_Ticket", 3}}) {
+        Json::Value fields = whole;
+        fields[name] = wrong;
+        EXPECT_FALSE(SavedGame::isWhole(fields)) << name;
+    }
+}
+
+TEST_F(SaveRecord, OnlyValuesThatTheGameCanHoldAreASavedGame) {
+    store.SaveData(key::kProgress, 30);
+    const auto zeros = [](int count) {
+        std::string list = "0";
+        for (int more = 1; more < count; ++more) list += "z0";
+        return list;
     };
-    for (const Case& each : {Case{"DB_GOLD", "7", false},
-                             {"DB_Knightage_Exp", true, false},
-                             {"STORY", "", false},
-                             {"BLOCK", {}, false},
-                             {"DB_ServantLv", 1, false},
-                             {"DB_ArtifactTiLv", {}, false},
-                             {"DB_Ticket", 3, true},
-                             {"DB_StageStar", {}, true},
-                             {"Nickname", 1, true}}) {
+    const auto numbers = [](const char* name, double value) {
+        return std::pair<std::string, Json::Value>(name, value);
+    };
+    const auto list = [](const char* name, std::string text) {
+        return std::pair<std::string, Json::Value>(name, text);
+    };
+    struct Case {
+        std::pair<std::string, Json::Value> change;
+        bool whole;
+    };
+    for (const auto& [change, whole] : {
+             Case{numbers("DB_GOLD", 999'999'999), true},
+             {numbers("DB_GOLD", 1e9), false},
+             {numbers("DB_GOLD", -5), false},
+             {numbers("DB_GOLD", 1099511627776.0), false},
+             {numbers("DB_GOLD2", kIntMax), true},
+             {numbers("DB_CASH", 1e308), false},
+             {numbers("DB_ACTNUM", -100), false},
+             {numbers("DB_Knightage_Exp", 12.5), true},
+             {numbers("DB_Knightage_Exp", -1), false},
+             {numbers("DB_Knightage_Exp", 1e39), false},
+             {numbers("STORY", -1), false},
+             {list("DB_Ticket", "-7" + zeros(11).substr(1)), false},
+             {list("DB_Ticket", "2147483647" + zeros(11).substr(1)), true},
+             {list("DB_Ticket", "2147483648" + zeros(11).substr(1)), false},
+             {list("DB_Ticket", zeros(11) + "z"), true},
+             {list("DB_Ticket", zeros(10)), false},
+             {list("DB_Ticket", zeros(12)), false},
+             {list("DB_Ticket", zeros(300'000)), false},
+             {list("DB_Ticket", ""), false},
+             {list("DB_QuestTime", "-2z-1" + zeros(23).substr(1)), true},
+             {list("DB_QuestTime", "-3" + zeros(24).substr(1)), false},
+             {list("DB_Servant", zeros(100)), true},
+             {list("DB_Servant", zeros(101)), false},
+             {list("DB_StageStar", zeros(30)), true},
+             {list("DB_StageStar", zeros(31)), false},
+             {list("DB_StageBox", zeros(6)), true},
+             {list("DB_StageBox", zeros(7)), false},
+         }) {
         Json::Value fields = reply();
-        fields[each.name] = each.wrong;
-        EXPECT_FALSE(parses(fields)) << each.name;
-        fields.removeMember(each.name);
-        EXPECT_EQ(parses(fields), each.optional) << each.name;
+        fields[change.first] = change.second;
+        EXPECT_EQ(SavedGame::isWhole(fields), whole) << change.first << " " << change.second.toStyledString();
     }
 }
 
 TEST_F(SaveRecord, AnEarlyGameLeavesNothingOfALateOne) {
     store.SaveData(key::kAccountLevel, 26);
+    store.LOAD_GAME_DATA_0("3zz4", key::kTicket);
     Json::Value early = reply();
     early["BLOCK"] = 3;
-    early.removeMember("DB_Ticket");
-    early.removeMember("Nickname");
     writeLateGame(store);
     store.SaveData(key::kTicket, 8, 2);
+    store.SaveData(key::kSaveDate, 20270101);
     store.set(flag::kGameLoad, 1);
 
     restore(early);
@@ -105,8 +157,11 @@ TEST_F(SaveRecord, AnEarlyGameLeavesNothingOfALateOne) {
          {key::kServantId, key::kArtifactLocked, key::kStageStar, key::kStageTime, key::kStageBox}) {
         for (int index = 1; index <= 200; ++index) ASSERT_EQ(store.LoadData(name, index), 0) << name << index;
     }
-    EXPECT_EQ(store.LoadData(key::kTicket, 2), 8);
-    EXPECT_EQ(store.get(flag::kNickname), "");
+    EXPECT_EQ(store.LoadData(key::kTicket, 0), 3);
+    EXPECT_EQ(store.LoadData(key::kTicket, 2), 4);
+    EXPECT_EQ(store.LoadData(key::kTicket, 10), 0);
+    EXPECT_EQ(store.LoadData(key::kSaveDate), 0);
+    EXPECT_EQ(store.get(flag::kNickname), "a");
     EXPECT_EQ(store.get(flag::kBlocked), 1);
     EXPECT_EQ(store.get(flag::kGameLoad), 0);
     EXPECT_EQ(store.get(flag::kTutorial), 10);
@@ -114,6 +169,15 @@ TEST_F(SaveRecord, AnEarlyGameLeavesNothingOfALateOne) {
     early["DB_Knightage_Lv"] = 29;
     restore(early);
     EXPECT_EQ(store.get(flag::kTutorial), 10);
+}
+
+TEST_F(SaveRecord, ARefusedRecordWritesNothing) {
+    Json::Value damaged = reply();
+    damaged["DB_Ticket"] = "1z1z1z1z1z1z1z1z1z1z1z1";
+    writeLateGame(store);
+    const std::string before = buildSaveRecord(store, "P 1", 0);
+    SavedGame(damaged).restore(store);
+    EXPECT_EQ(buildSaveRecord(store, "P 1", 0), before);
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ public:
     void showLoadStatus(std::string text);
     /// Why the label knows nothing of the server's copy; the popup asks again when it is next opened.
     void showLoadFailure(std::string text);
-    /// Pays a coupon whose use the server confirmed after an earlier lobby had been left.
-    void payLateCoupon() { coupons_.grantAnswered(); }
+    /// Pays the coupons whose use the server confirmed after an earlier lobby had been left, and looks up those that an
+    /// earlier lobby left waiting.
+    void resumeCoupons() { coupons_.resume(); }
 
 private:
     /// Makes the sound and the switches follow the stored choices.

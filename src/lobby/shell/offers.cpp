@@ -43,9 +43,8 @@ void Offers::offerRefill() {
     };
     logLine("_dataLv = {}", refills);
     if (isFreeRefill(refills)) {
-        const auto showVideo = [this, count] {
-            if (lobby_.videos.show([this] { refill(); })) count();
-        };
+        // Counted with its points: an app that ends during the video has used nothing.
+        const auto showVideo = [this, count] { lobby_.videos.show([this, count] { count(), refill(); }); };
         return askVideo(Message::AskVideo, PrevBuyKind::Refill, showVideo, offeredAnew);
     }
     BuyOpen(Message::AskRefill, {.gi_prevBuy = PrevBuyKind::Refill,

@@ -57,7 +57,7 @@ void GameTitle::gameStart() {
         clock->setTimeVerData();
         world->MapOpen_Ad();
     }
-    options->payLateCoupon();
+    options->resumeCoupons();
     guide->prompt();
 }
 
