@@ -15,7 +15,10 @@ Account::Account(ProfileStore& store)
 
 ExpOutcome Account::credit(int gain) {
     const ExpOutcome outcome = progress_.credit(gain);
-    if (outcome == ExpOutcome::LevelUp) store_.SaveData(key::kActionPoints, kFullActionPoints);
+    if (outcome == ExpOutcome::LevelUp) {
+        store_.SaveData(key::kActionPoints, kFullActionPoints);
+        store_.SaveData(key::kActionPointTime, kSecondsPerActionPoint);
+    }
     return outcome;
 }
 

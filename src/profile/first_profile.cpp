@@ -43,6 +43,7 @@ constexpr Entry kFirstProfile[] = {
     {key::kHonor, 0, 5000},
     {key::kGold, 0, 3000},
     {key::kActionPoints, 0, kFullActionPoints},
+    {key::kActionPointTime, 0, kSecondsPerActionPoint},
 };
 
 }  // namespace

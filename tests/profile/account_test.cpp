@@ -34,6 +34,7 @@ TEST_F(AccountTest, RisesOneLevelPerCreditAndRefillsActionPoints) {
     EXPECT_EQ(account.credit(61 + 4860), ExpOutcome::LevelUp);
     EXPECT_EQ(account.level(), 2);
     EXPECT_EQ(store.LoadData(key::kActionPoints), 50);
+    EXPECT_EQ(store.LoadData(key::kActionPointTime), kSecondsPerActionPoint);
     EXPECT_EQ(account.credit(0), ExpOutcome::LevelUp);
     EXPECT_EQ(account.exp(), 60);
     EXPECT_FLOAT_EQ(account.percent(), 60 / 75.6f);

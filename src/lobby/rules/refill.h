@@ -2,10 +2,10 @@
 
 #include "engine/core/numbers.h"
 #include "lobby/rules/goods.h"
+#include "profile/stats/experience.h"
 
 namespace kestrune::lobby {
 
-inline constexpr int kSecondsPerActionPoint = 300;
 /// Where `key::kShopPurchases` counts today's refills of the action points.
 inline constexpr int kRefillsTodayIndex = 35;
 

@@ -18,7 +18,11 @@ void pass(Timers& timers, int seconds) {
     countDown(timers.gi_adSummonTime, seconds);
     for (int& cooldown : timers.gi_dungeonTime) countDown(cooldown, seconds);
 
-    if (timers.gi_actNum >= kFullActionPoints) return;
+    // Full points wait a whole point's time, so that the first one spent comes back no sooner than any other.
+    if (timers.gi_actNum >= kFullActionPoints) {
+        timers.gi_actTime = kSecondsPerActionPoint;
+        return;
+    }
     // A point comes as its wait runs out, and the rest of the time goes to the next one.
     timers.gi_actTime = std::max(timers.gi_actTime, 0) - seconds;
     while (timers.gi_actTime <= 0 && timers.gi_actNum < kFullActionPoints) {

@@ -42,6 +42,25 @@ void changeTimers(ProfileStore& profile, auto change) {
     profile.flush();
 }
 
+LastVisit lastVisitOf(const ProfileStore& profile) {
+    return {.preSumTime = profile.LoadData(key::kSaveTime),
+            .dayOfMonth = profile.LoadData(key::kAttendanceDate),
+            .date = profile.LoadData(key::kSaveDate),
+            .advance = {.countedDate = profile.LoadData(key::kCountedDate),
+                        .countedTime = profile.LoadData(key::kCountedTime),
+                        .aheadDate = profile.LoadData(key::kAheadDate)}};
+}
+
+void saveVisit(ProfileStore& profile, const LastVisit& visit) {
+    profile.SaveData_D(key::kSaveTime, visit.preSumTime);
+    profile.SaveData_D(key::kSaveDate, visit.date);
+    profile.SaveData_D(key::kAttendanceDate, visit.dayOfMonth);
+    profile.SaveData_D(key::kCountedDate, visit.advance.countedDate);
+    profile.SaveData_D(key::kCountedTime, visit.advance.countedTime);
+    profile.SaveData_D(key::kAheadDate, visit.advance.aheadDate);
+    profile.flush();
+}
+
 bool isSummonWaiting(const ProfileStore& profile) {
     for (TicketKind kind = 0; isTicket(ticket(kind)); ++kind) {
         if (profile.LoadData(key::kTicket, kind) > 0) return true;
@@ -71,11 +90,9 @@ void LobbyClock::onServerTime(const Reply& reply) {
     const ServerTime time = readServerTime(*reply.answer());
     adopt(time);
 
-    const ProfileStore& profile = lobby_.profile;
-    const LastVisit last{profile.LoadData(key::kSaveTime), profile.LoadData(key::kAttendanceDate),
-                         profile.LoadData(key::kSaveDate)};
+    const LastVisit last = lastVisitOf(lobby_.profile);
     const Absence absence = absenceSince(last, time);
-    visit_ = absence.keepsLastVisit ? last : LastVisit{.preSumTime = gi_sumTime, .date = dateOf(time)};
+    visit_ = absence.next;
     logLine("gi_sumTime({}) - preSumTime({}) = {}", gi_sumTime, last.preSumTime, absence.seconds);
     catchUp(absence.seconds);
     startTicks();
@@ -83,8 +100,9 @@ void LobbyClock::onServerTime(const Reply& reply) {
     if (absence.newDay) {
         logLine("_sumPreWeekDay = {}", last.preSumTime / kSecondsPerDay);
         logLine("_sumweekDay = {}", gi_sumTime / kSecondsPerDay);
-        startDay(absence.newWeek);
+        startDay();
     }
+    if (absence.newWeek) startWeek();
     lobby_.events->initEvent();
     showTimes();
 }
@@ -105,8 +123,7 @@ void LobbyClock::catchUp(int secondsAway) {
     const int seconds = catchUpSeconds(secondsAway);
     lobby_.events->QustTimeSum(seconds);
     changeTimers(lobby_.profile, [seconds](Timers& timers) { timers.catchUp(seconds); });
-    lobby_.profile.SaveData(key::kSaveTime, visit_.preSumTime);
-    lobby_.profile.SaveData(key::kSaveDate, visit_.date);
+    saveVisit(lobby_.profile, visit_);
 }
 
 void LobbyClock::startTicks() {
@@ -120,23 +137,27 @@ void LobbyClock::stopTicks() {
 }
 
 void LobbyClock::QustTime() {
-    // The saved time stays within the day that has had its reset, or the next return would count a day too few.
-    for (int* count : {&gi_sumTime, &visit_.preSumTime}) {
-        if ((*count + 1) % kSecondsPerDay != 0) ++*count;
+    // The saved times stay within the day that has had its reset, or the next return would count a day too few; what a
+    // time told ahead gave is waited out only by time away, as the lobby's own seconds are given by its clock.
+    Advance& advance = visit_.advance;
+    for (int* count : {&gi_sumTime, &visit_.preSumTime, advance.countedDate != 0 ? &advance.countedTime : nullptr}) {
+        if (count && (*count + 1) % kSecondsPerDay != 0) ++*count;
     }
     lobby_.events->QustTime();
     lobby_.profile.SaveData(key::kSaveTime, visit_.preSumTime);
+    if (advance.countedDate != 0) lobby_.profile.SaveData(key::kCountedTime, advance.countedTime);
 }
 
-void LobbyClock::startDay(bool newWeek) {
+void LobbyClock::startDay() {
     ProfileStore& profile = lobby_.profile;
-    profile.SaveData(key::kAttendanceDate, today_->day);
     profile.SaveData(key::kVideoOffers, kDailyVideoOffers);
     profile.SaveData(key::kSpareVideoOffers, kDailySpareVideoOffers);
     profile.SaveData(key::kShopPurchases, 0, kRefillsTodayIndex);
     lobby_.world->startDay();
     lobby_.events->startDay();
-    if (!newWeek) return;
+}
+
+void LobbyClock::startWeek() {
     logLine("week Reset Ok!!");
     lobby_.events->startWeek();
 }

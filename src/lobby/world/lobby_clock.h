@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "lobby/rules/absence.h"
 #include "lobby/rules/calendar.h"
 
 namespace kestrune {
@@ -39,14 +40,16 @@ private:
     void catchUp(int secondsAway);
     void startTicks();
     void QustTime();
-    void startDay(bool newWeek);
+    void startDay();
+    void startWeek();
     void countPlayTime();
     void showTimes();
 
     GameTitle& lobby_;
     std::optional<ServerTime> today_;  ///< As last told.
     int gi_sumTime = 0;                ///< Runs on from the time told.
-    /// What is saved as the last visit: the time told, or a later last visit, which a clock set back cannot undo.
+    /// What is saved as the last visit: the time told, or a later last visit, which a clock set back cannot undo, with
+    /// what a time told ahead gave.
     LastVisit visit_;
     int gi_resetCountdown = kNoTimeYet;
 };

@@ -8,6 +8,8 @@ inline constexpr int kMaxAccountLevel = 100;
 
 /// Where action points stop coming back, and what a level-up refills them to.
 inline constexpr int kFullActionPoints = 50;
+/// How long a point takes to come back; full points wait as long for the next.
+inline constexpr int kSecondsPerActionPoint = 300;
 
 /// The experience that leads from `level` to the next, for levels 0..200.
 float expNeeded(int level);
