@@ -158,7 +158,7 @@ bool Player::followPointer() {
 
 double Player::nextHold() {
     const int press = pointedPresses_++;
-    if (press % kHoldEvery != kHoldEvery - 1) return kBriefTouch;
+    if (press % kHoldEvery != 0) return kBriefTouch;
     return kRestingHolds[press / kHoldEvery % kRestingHolds.size()];
 }
 
