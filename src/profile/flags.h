@@ -36,7 +36,7 @@ inline constexpr Flag<int> kBlocked{"BLOCK"};      ///< 1 when the server has bl
 inline constexpr Flag<int> kGameLoad{"GAMELOAD"};  ///< 0 from a restore until the next upload.
 inline constexpr Flag<std::string> kNickname{"TaazmVi"};
 inline constexpr Flag<std::string> kInstallId{"MoUfCvZrT"};
-/// "CODE COUNT" of a coupon's use that the server confirmed once its lobby had been left; paid by the next lobby.
+/// "CODE COUNT" of each coupon's use that the server confirmed once its lobby had been left; paid by the next lobby.
 inline constexpr Flag<std::string> kCouponAnswered{"CouponAnswered"};
 
 inline constexpr Flag<int> kGoddessBuff{"GoddessBuff"};  ///< The next video reward 0..3.

@@ -53,6 +53,10 @@ TEST(Script, DoesNothingOfALineThatItCannotUnderstand) {
                              "clock 2026-02-30T00:00:00",
                              "clock 2026-03-04",
                              "include absent",
+                             "kill",
+                             "kill 1",
+                             "kill after -1",
+                             "kill after 1.5",
                              "include ."}) {
         EXPECT_EQ(played.run(line), Status::NotUnderstood) << line;
         EXPECT_THAT(played.output, StartsWith("test:1: expected "));
@@ -93,6 +97,34 @@ TEST(Script, ALaunchForgetsTheLogTheRequestsAndWhatWasNotFlushed) {
         expect profile DB_CASH 0 == 0
         expect not request serverTime
         expect not log "GAME VER")"));
+}
+
+TEST(Script, AKillEndsTheAppRightAfterTheCommitsItWaitsForAndALaunchForgetsOne) {
+    PlayedGame played;
+    EXPECT_TRUE(played.passes(R"(
+        flag STORY 41
+        launch
+        wait 3
+        print commits
+        kill after 2
+        profile DB_GOLD 0 5
+        expect scene Logo
+        profile DB_GOLD 0 5
+        expect scene Logo
+        profile DB_GOLD 0 6
+        expect scene none
+        print commits
+        expect profile DB_GOLD 0 == 6
+        launch
+        print commits
+        kill after 1
+        launch
+        profile DB_GOLD 0 7
+        expect scene Logo
+        kill after 0
+        expect scene none
+        expect profile DB_GOLD 0 == 7)"));
+    EXPECT_EQ(played.output, "1\n3\n0\n");
 }
 
 TEST(Script, OnlyTheClockMovesInTheBackground) {

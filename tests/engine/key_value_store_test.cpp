@@ -106,6 +106,31 @@ TEST_F(KeyValueStoreTest, CommitsAtTheEndOfAFrameAndAtOnceOutsideOne) {
     EXPECT_EQ(store.flushCount(), 2);
 }
 
+TEST_F(KeyValueStoreTest, CountsTheCommitsThatWroteAndCanStopWritingAfterSome) {
+    {
+        KeyValueStore store = open();
+        saveGold(store, 1);
+        runFrames(store, 3);
+        store.beginFrame();
+        saveGold(store, 2);
+        store.setInt("silver", 2);
+        store.flush();
+        store.endFrame();
+        saveGold(store, 2);
+        EXPECT_EQ(store.commitCount(), 2);
+
+        store.stopWritingAfter(1);
+        saveGold(store, 3);
+        EXPECT_TRUE(store.hasStoppedWriting());
+        saveGold(store, 4);
+        runFrames(store, 200);
+        EXPECT_EQ(store.getInt("gold"), 4);
+        EXPECT_EQ(store.commitCount(), 3);
+        EXPECT_FALSE(store.hasUnwritten());
+    }
+    EXPECT_EQ(open().getInt("gold"), 3);
+}
+
 TEST_F(KeyValueStoreTest, RefusesASecondInstanceWhileTheFirstRuns) {
     {
         const KeyValueStore first = open();

@@ -75,6 +75,7 @@ TEST_F(CouponsTest, TheKeyboardTakesTheOptionsTags) {
         button OptionCallback 777
         expect not text QP0ALZ5
         expect not request getCoupon
+        expect key PopUpText68
         button OptionCallback 37
         button OptionCallback 444
         button OptionCallback 5
@@ -115,8 +116,8 @@ TEST_F(CouponsTest, ABadLookUpPaysNothing) {
     EXPECT_TRUE(passes("expect key CouponUnreachable\nexpect profile DB_COUPON 10 == 0"));
 }
 
-TEST_F(CouponsTest, ASecondSendWaitsInTheFieldForTheFirst) {
-    list("DADAWN01 1\nD8DAWN01 1\nD3DAWN01 1\nD3DAWN02 1\n");
+TEST_F(CouponsTest, CodesSentWhileOneIsOutWaitTheirTurn) {
+    list("DADAWN01 1\nD8DAWN01 1\nDKDAWN01 1\nD3DAWN01 1\nD3DAWN02 1\n");
     // All within one frame, so before any reply.
     const auto sendAtOnce = [this](std::initializer_list<std::string_view> codes) {
         for (const std::string_view code : codes) {
@@ -124,20 +125,21 @@ TEST_F(CouponsTest, ASecondSendWaitsInTheFieldForTheFirst) {
             game.scene()->dispatch({kOptionCallback, CouponTag::Send});
         }
     };
-    sendAtOnce({"DADAWN01", "D8DAWN01"});
-    EXPECT_TRUE(passes(R"(expect text D8DAWN01
+    sendAtOnce({"DADAWN01", "D8DAWN01", "DKDAWN01"});
+    EXPECT_TRUE(passes(R"(expect text "Waiting to be sent: D8DAWN01, DKDAWN01"
         expect not request ID=D8DAWN01
         wait 1
         expect request "editCouponTandRix.php?COUPON=D8DAWN01&USEOK=2"
-        expect profile DB_CASH 0 == 400
-        expect not text D8DAWN01)"));
-    // A code of the family that the first has just paid is refused, and nothing is paid twice.
+        expect request "editCouponTandRix.php?COUPON=DKDAWN01&USEOK=2"
+        expect profile DB_CASH 0 == 500
+        expect not text "Waiting to be sent")"));
+    // A code of the family that the one before has just paid is refused, and nothing is paid twice.
     game.wait(3);
     sendAtOnce({"D3DAWN01", "D3DAWN02"});
     EXPECT_TRUE(passes(R"(wait 1
         expect key PopUpText47
         expect not request ID=D3DAWN02
-        expect profile DB_CASH 0 == 450
+        expect profile DB_CASH 0 == 550
         expect profile DB_COUPON 1 == 1)"));
 }
 
@@ -163,7 +165,7 @@ TEST_F(CouponsTest, PaysOnlyOnceTheServerHasConfirmedTheUse) {
         answer("editCouponTandRix.php", status, body);
         redeem("DADAWN01");
         // Without an answer the server may yet have counted the use, so the player is not told it was refused.
-        const char* told = status / 100 == 2 ? "PopUpText73" : "CouponUnreachable";
+        const char* told = status / 100 == 2 ? "CouponUseUnconfirmed" : "CouponUnreachable";
         EXPECT_TRUE(passes(fmt::format(R"(expect request "editCouponTandRix.php?COUPON=DADAWN01&USEOK=2"
             expect key {}
             expect profile DB_CASH 0 == 0

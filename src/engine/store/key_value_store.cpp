@@ -79,6 +79,18 @@ void KeyValueStore::endFrame() {
     if (file_) file_->commitFrame();
 }
 
+int KeyValueStore::commitCount() const {
+    return file_ ? file_->commitCount() : 0;
+}
+
+void KeyValueStore::stopWritingAfter(int commits) {
+    if (file_) file_->stopAfter(commits);
+}
+
+bool KeyValueStore::hasStoppedWriting() const {
+    return file_ && file_->hasStopped();
+}
+
 bool KeyValueStore::hasNotice() const {
     return file_ && file_->hasNotice();
 }

@@ -48,6 +48,13 @@ public:
     void beginFrame() { inFrame_ = true; }
     void endFrame();
 
+    /// How many transactions have written something since the store was opened.
+    int commitCount() const;
+    /// Lets `commits` more transactions reach the disk and no more, as if the process died right after the last of
+    /// them: what is written later lives in memory only. For trying what a kill at each point would leave.
+    void stopWritingAfter(int commits);
+    bool hasStoppedWriting() const;
+
     bool hasNotice() const;
     /// The next thing that the player must be told. Each is given once.
     std::optional<StoreNotice> takeNotice();

@@ -75,11 +75,19 @@ std::optional<StoreNotice> StoreFile::takeNotice() {
 }
 
 bool StoreFile::writeStaged() {
+    if (hasStopped()) {
+        staged_.clear();
+        return true;
+    }
     if (state_ != State::Sound && !prepareFile()) return false;
     if (!table_) table_ = EntryTable::openForWriting(file_);
     if (!table_->write(staged_)) {
         table_.reset();
         return false;
+    }
+    if (!staged_.empty()) {
+        ++commits_;
+        if (commitsLeft_) --*commitsLeft_;
     }
     staged_.clear();
     return true;

@@ -28,6 +28,12 @@ public:
     void commitFrame();
     bool hasStaged() const { return !staged_.empty(); }
 
+    /// Commits that wrote something.
+    int commitCount() const { return commits_; }
+    /// After `commits` more of them, whatever is staged is dropped instead of written.
+    void stopAfter(int commits) { commitsLeft_ = commits; }
+    bool hasStopped() const { return commitsLeft_ == 0; }
+
     bool hasNotice() const { return !notices_.empty(); }
     std::optional<StoreNotice> takeNotice();
 
@@ -50,6 +56,8 @@ private:
     std::deque<StoreNotice> notices_;
     bool hasFailed_ = false;
     int framesToRetry_ = 0;
+    int commits_ = 0;
+    std::optional<int> commitsLeft_;
 };
 
 }  // namespace kestrune

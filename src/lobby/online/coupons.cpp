@@ -1,5 +1,9 @@
 #include "lobby/online/coupons.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "app/server/coupon_reply.h"
@@ -53,30 +57,42 @@ void Coupons::press(CouponTag tag) {
 
 void Coupons::send() {
     playEffect(sfx::kConfirm);
-    if (waiting_) {
-        // One code at a time: this one stays in the field, and goes once the one before has been answered.
-        logLine("s_cupon = {} waits for the coupon before it", s_cupon);
-        queued_ = s_cupon;
-        return;
-    }
-    sendCode(s_cupon);
-    s_cupon.clear();
+    // The field is emptied at every send, so that the next code is typed afresh.
+    const std::string code = std::exchange(s_cupon, {});
+    logLine("s_cupon = {} | s_cupon.length() = {}", code, code.size());
+    if (code.empty()) return;
+    const CouponFamily* family = couponFamilyOf(code);
+    if (!family) return lobby_.toast(Message::CouponMalformed);
+    if (isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
+    if (!waiting_) return getCouponData(code);
+    logLine("s_cupon = {} waits for the coupons before it", code);
+    queued_.push_back(code);
+    showQueued();
 }
 
 void Coupons::sendCode(const std::string& code) {
-    // The family is tested when the code goes, so that the answer to the one before counts.
-    if (const CouponFamily* family = couponFamilyOf(code)) {
-        isRedeemed(lobby_.profile, *family) ? lobby_.toast(Message::CouponAlreadyUsed) : getCouponData(code);
-    }
-    logLine("s_cupon = {} | s_cupon.length() = {}", code, code.size());
+    // The family is tested again when the code goes, so that the answers to the ones before count.
+    const CouponFamily* family = couponFamilyOf(code);
+    if (family && isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
+    getCouponData(code);
 }
 
 void Coupons::sendQueued() {
-    if (!queued_ || !lobby_.isInPlay()) return;
-    const std::string code = *std::exchange(queued_, std::nullopt);
-    if (s_cupon == code) s_cupon.clear();
-    if (popup_) popup_->codeLabel->setText(s_cupon);
-    sendCode(code);
+    // A lobby that has been left sends nothing more.
+    if (!lobby_.isInPlay()) return;
+    while (!waiting_ && !queued_.empty()) {
+        const std::string code = std::move(queued_.front());
+        queued_.pop_front();
+        sendCode(code);
+    }
+    showQueued();
+}
+
+void Coupons::showQueued() {
+    if (!popup_) return;
+    popup_->queuedLabel->setText(queued_.empty()
+                                     ? std::string()
+                                     : lobby_.texts.format("CouponsQueued", fmt::to_string(fmt::join(queued_, ", "))));
 }
 
 void Coupons::getCouponData(const std::string& code) {
@@ -91,7 +107,7 @@ void Coupons::onLookedUp(const Reply& reply) {
     const Answer* answer = reply.answer();
     if (!answer) {
         logLine("parser failed");
-        return refuse(reply);
+        return refuse(reply, lobby_.text(Message::CouponUnknown));
     }
     const CouponReply coupon = readCouponReply(*answer);
     gs_couponReply = coupon.code;
@@ -103,66 +119,96 @@ void Coupons::onLookedUp(const Reply& reply) {
 void Coupons::setCouponData(const std::string& code, int useok) {
     const Query query{
         {server_key::kCoupon, code}, {server_key::kUseCount, std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
-    const bool sent =
-        ask(server_file::kCouponUseStem, code, query, request_tag::kCouponUse, [this](const Reply& reply) {
+    const bool sent = ask(
+        server_file::kCouponUseStem, code, query, request_tag::kCouponUse,
+        [this](const Reply& reply) {
             // A use that the server has not counted would leave a code of one use to be redeemed again.
             if (!reply.answer()) {
                 logLine("coupon use not counted");
-                return refuse(reply);
+                return refuse(reply, lobby_.texts["CouponUseUnconfirmed"]);
             }
             logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
             if (!lobby_.isInPlay()) {
-                // The server has counted the use, so it is paid where its reward can be seen: in the next lobby.
-                return lobby_.profile.set(flag::kCouponAnswered, fmt::format("{} {}", gs_couponReply, gi_couponUseOk));
+                // The server has counted the use, so it is paid where its reward can be seen: in the next lobby, into
+                // whatever game that holds, also one that was loaded meanwhile.
+                return keepAnswered();
             }
             grant();
             logLine("coupon OK!!!!!!!!!");
-        });
+        },
+        ServerLink::AfterHangUp::Heard);
     if (!sent) lobby_.toast(Message::CouponNotUsable);
 }
 
-void Coupons::refuse(const Reply& reply) {
-    if (reply.reachedServer()) return lobby_.toast(Message::CouponUnknown);
-    lobby_.PopUpText(lobby_.texts["CouponUnreachable"]);
+void Coupons::refuse(const Reply& reply, std::string refusal) {
+    // Nobody would see the toast of a lobby that has been left, but everybody would hear it.
+    if (!lobby_.isInPlay()) return;
+    lobby_.PopUpText(reply.reachedServer() ? std::move(refusal) : lobby_.texts["CouponUnreachable"]);
 }
 
 bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
-                  ServerLink::Branch branch) {
+                  ServerLink::Branch branch, ServerLink::AfterHangUp afterHangUp) {
     const auto partner = couponPartnerOf(code);
     if (!partner) return false;
     if (!partner->logText.empty()) logLine("{}", partner->logText);
     waiting_ = true;
-    lobby_.server.send(queryRequest(lobby_.app.platform, fmt::format("{}{}.php", fileStem, partner->word), query, tag),
-                       [this, branch = std::move(branch)](const Reply& reply) {
-                           waiting_ = false;
-                           branch(reply);
-                           // The branch may have sent the next step of the same coupon.
-                           if (!waiting_) sendQueued();
-                       });
+    lobby_.server.send(
+        queryRequest(lobby_.app.platform, fmt::format("{}{}.php", fileStem, partner->word), query, tag),
+        [this, branch = std::move(branch)](const Reply& reply) {
+            waiting_ = false;
+            branch(reply);
+            // The branch may have sent the next step of the same coupon.
+            if (!waiting_) sendQueued();
+        },
+        afterHangUp);
     return true;
+}
+
+void Coupons::keepAnswered() {
+    // Another may wait already, confirmed after the next lobby had begun.
+    std::string answered = lobby_.profile.get(flag::kCouponAnswered);
+    if (!answered.empty()) answered += ' ';
+    lobby_.profile.set(flag::kCouponAnswered, answered + fmt::format("{} {}", gs_couponReply, gi_couponUseOk));
 }
 
 void Coupons::grantAnswered() {
     std::istringstream answered(lobby_.profile.get(flag::kCouponAnswered));
-    if (!(answered >> gs_couponReply >> gi_couponUseOk)) return;
+    if (answered.str().empty()) return;
     lobby_.profile.set(flag::kCouponAnswered, std::string());
-    logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
-    grant();
+    // One list of all that they pay, so that each shows.
+    RewardList paid;
+    while (answered >> gs_couponReply >> gi_couponUseOk) {
+        logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
+        std::ranges::copy(pay(), std::back_inserter(paid));
+    }
+    if (!paid.empty()) lobby_.treasury.GetItem(paid);
 }
 
 void Coupons::grant() {
-    if (gi_couponUseOk < 0) return;
+    const RewardList paid = pay();
+    if (!paid.empty()) lobby_.treasury.GetItem(paid);
+}
+
+RewardList Coupons::pay() {
+    if (gi_couponUseOk < 0) return {};
     if (gi_couponUseOk == 0) {
         playEffect(sfx::kConfirm);
-        if (gs_couponReply.size() != kCouponLength) return;
+        if (gs_couponReply.size() != kCouponLength) return {};
     }
     const CouponFamily* family = couponFamilyOf(gs_couponReply);
-    if (!family || !family->paysAt(gi_couponUseOk)) return lobby_.toast(Message::CouponNotUsable);
+    if (!family || !family->paysAt(gi_couponUseOk)) {
+        lobby_.toast(Message::CouponNotUsable);
+        return {};
+    }
     // The server may have answered with another code than the one that was tested at the send.
-    if (isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
+    if (isRedeemed(lobby_.profile, *family)) {
+        lobby_.toast(Message::CouponAlreadyUsed);
+        return {};
+    }
     lobby_.profile.SaveData(key::kCouponUsed, 1, family->index);
-    lobby_.treasury.grant(family->grant);
+    for (const Goods& goods : family->grant) lobby_.treasury.credit(goods);
     if (!family->personal && !lobby_.gb_guestMode()) lobby_.cloud->isGameCenter();
+    return family->grant;
 }
 
 }  // namespace kestrune::lobby

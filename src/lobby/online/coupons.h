@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "lobby/online/server_link.h"
 #include "lobby/panels/coupon_popup.h"
 #include "lobby/panels/option_commands.h"
+#include "lobby/shell/treasury.h"
 
 namespace kestrune::lobby {
 
@@ -27,24 +29,32 @@ public:
 
 private:
     void send();
+    /// Looks the code up, unless a code of its family has been paid meanwhile.
     void sendCode(const std::string& code);
+    /// The codes that wait go one after another, until one of them is out.
     void sendQueued();
+    void showQueued();
     void getCouponData(const std::string& code);
     void onLookedUp(const Reply& reply);
     void setCouponData(const std::string& code, int useok);
-    /// Tells whether the server said no, or could not be reached.
-    void refuse(const Reply& reply);
+    /// Tells that the server could not be reached, or else `refusal`: what its answer means for the step that asked.
+    void refuse(const Reply& reply, std::string refusal);
     /// Returns false, sending nothing, for a code that no partner gave out.
     bool ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
-             ServerLink::Branch branch);
+             ServerLink::Branch branch, ServerLink::AfterHangUp afterHangUp = ServerLink::AfterHangUp::Dropped);
+    /// For the next lobby, which pays it.
+    void keepAnswered();
+    /// Pays and lists what the lookup answered.
     void grant();
+    /// Pays what the lookup answered and returns what it paid, or tells why it pays nothing.
+    RewardList pay();
 
     GameTitle& lobby_;
     Ui ui_;
     std::optional<CouponPopup> popup_;
-    std::string s_cupon;                 ///< As typed so far.
-    bool waiting_ = false;               ///< A lookup or a use report is out.
-    std::optional<std::string> queued_;  ///< Sent while another was out; it goes once that has been answered.
+    std::string s_cupon;              ///< As typed so far.
+    bool waiting_ = false;            ///< A lookup or a use report is out.
+    std::deque<std::string> queued_;  ///< Codes of a family sent while another was out, to go in turn.
     // What the lookup answered.
     std::string gs_couponReply;
     int gi_couponUseOk = 0;

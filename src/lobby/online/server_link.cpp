@@ -7,16 +7,18 @@
 
 namespace kestrune::lobby {
 
-void ServerLink::send(HttpRequest request, Branch branch) {
-    lobby_.app.platform.http().send(std::move(request),
-                                    [this, keepAlive = lobby_.shared_from_this(), branch = std::move(branch)](
-                                        const HttpResponse& response) { onHttpRequestCompleted(response, branch); });
+void ServerLink::send(HttpRequest request, Branch branch, AfterHangUp afterHangUp) {
+    lobby_.app.platform.http().send(
+        std::move(request),
+        [this, keepAlive = lobby_.shared_from_this(), branch = std::move(branch),
+         afterHangUp](const HttpResponse& response) { onHttpRequestCompleted(response, branch, afterHangUp); });
 }
 
-void ServerLink::onHttpRequestCompleted(const HttpResponse& response, const Branch& branch) const {
+void ServerLink::onHttpRequestCompleted(const HttpResponse& response, const Branch& branch,
+                                        AfterHangUp afterHangUp) const {
     logReply(response);
     logLine("Http Test, dump data: {}", response.body);
-    if (!hungUp_) branch(Reply(response));
+    if (!hungUp_ || afterHangUp == AfterHangUp::Heard) branch(Reply(response));
 }
 
 void ServerLink::getServentData(std::function<void()> confirmed) {

@@ -37,6 +37,7 @@ CouponPopup::CouponPopup(Ui ui) : couponPopup(modalLayer(ui, {kOptionCallback, C
     ui.image("Main_LoginBg.png", {kMiddle, 293}).scaled({kWidth, 1});
     addKeys(ui);
     codeLabel = &ui.label(30, {569, 493}).fitted(420);
+    queuedLabel = &ui.label(18, {kPopupMiddle, 541}).fitted(760).tinted(kYellow);
     captionedButton(ui, "Common_Confirm", {862, 495}, {kOptionCallback, CouponTag::Send}, "MenuInfo16", 20);
     closeButton(ui, {1087, 486}, {kOptionCallback, CouponTag::Close});
 }

@@ -10,6 +10,8 @@ struct CouponPopup {
 
     Layer& couponPopup;
     Label* codeLabel;
+    /// The codes that have been sent and wait for their turn.
+    Label* queuedLabel;
 };
 
 }  // namespace kestrune::lobby

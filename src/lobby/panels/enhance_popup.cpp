@@ -31,8 +31,9 @@ EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
     figure_ = &ui_.layer();
     ui_.image("Common_ExpBar.png", {912, 254});
     enhanceExpBar = &ui_.bar("Common_ExpBar02.png", {912, 254});
-    // It heads the plus level under the unit, where both can be read.
-    ui_.label("Servant17", 16, {911, 302}).fitted(130);
+    // The caption follows the plus level on its line: the hand of the lesson bobs over the unit and the plus level to
+    // point at the enhance button, and the rings of the highest grade fill the space above.
+    ui_.label("Servant17", 16, {966, 279}).anchored(anchor::kLeft).fitted(86);
     ui_.button("Common_Coin", {907, 209}, {callback, UnitTag::Enhance});
     enhanceCostLabel = &ui_.label(14, {917, 210}).fitted(76);
     enhanceCountLabel = &ui_.label(16, {135, 448}).anchored(anchor::kLeft).tinted(kGreen);
@@ -72,7 +73,7 @@ void EnhancePopup::showTarget(const Unit& target) {
     if (kind_ == UnitKind::Servant) {
         addUnitFigure(ui, kind_, target.id, {914, 340}).setScale(1.2f);
     } else {
-        ui.image(traitsOf(kind_).picture(target.id), {914, 366});
+        ui.image(traitsOf(kind_).picture(target.id), {914, 350});
     }
     enhanceExpBar->stopActions();
     enhanceExpBar->setPercent(enhancePercent(target));

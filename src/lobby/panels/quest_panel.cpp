@@ -17,6 +17,33 @@ namespace {
 constexpr int kRowHeight = 120;
 constexpr int kFrontZ = 8;
 
+// The two lines of what a claim brings start just right of their captions, which end at x 458.
+constexpr float kGoodsLeft = 468;
+constexpr float kSureLine = 56;
+constexpr float kLuckyLine = 20;
+/// A count stands this close after its own icon, and the next icon this far after the count, so that no count reads
+/// as its neighbour's.
+constexpr float kCountGap = 6;
+constexpr float kGoodsGap = 30;
+
+struct Amount {
+    Sprite* icon;
+    Label* count;
+};
+
+/// Lays goods out in a line from `kGoodsLeft`, by what their pictures and their counts fill.
+void lineUp(std::initializer_list<Amount> goods) {
+    float x = kGoodsLeft;
+    for (const Amount& good : goods) {
+        const float scale = good.icon->scale().x;
+        const Rect ink = good.icon->inkBox();
+        good.icon->setPosition({x - ink.x * scale, good.icon->position().y});
+        x += ink.width * scale + kCountGap;
+        good.count->setPosition({x, good.count->position().y});
+        x += good.count->size().width + kGoodsGap;
+    }
+}
+
 }  // namespace
 
 QuestPanel::QuestPanel(Ui ui, const QuestBoard& board)
@@ -44,7 +71,7 @@ QuestRow::QuestRow(Ui ui, int place, const Quest& quest) : ui_(ui.z(kFrontZ)) {
     questLockCover = &ui_.image("Main_Blank_Lock.png", {465, 56});
     const std::string& servant = ui.texts()[numbered("ServantName", quest.servant)];
     ui_.in(*questLockCover).literal(ui.texts().format("MenuString20", servant), 18, {540, 56}).aligned(Align::Centre);
-    ui.label("HomeButton1", 28, {54, 81}).fitted(90);
+    ui.label("QuestHeading", 28, {54, 81}).fitted(90);
     ui.literal(std::to_string(place + 1), 40, {54, 36});
     ui.label(numbered("Quest", place + 1), 18, {540, 90}).tinted(kYellow).fitted(500);
     questLevelMark = &ui.oneOf(frameNames("Common_LevelS", 1, kMaxUnitStar + 1), {175, 97});
@@ -54,17 +81,20 @@ QuestRow::QuestRow(Ui ui, int place, const Quest& quest) : ui_(ui.z(kFrontZ)) {
     addRewards(ui, quest);
 }
 
-/// The keys come with every claim, so they stand on the line of what the servant surely brings; only the currency
-/// waits on luck.
+/// Every claim brings the materials and the keys, so both stand on the line of what is sure; only the currency waits
+/// on luck. `show` lines them up.
 void QuestRow::addRewards(Ui ui, const Quest& quest) {
-    ui.label("MenuInfo31", 18, {458, 56}).anchored(anchor::kRight);
-    ui.image(numbered("Material0", quest.materialGroup + 1) + ".png", {468, 56}).anchored(anchor::kLeft);
-    questItemCountLabel = &ui.label(18, {653, 56}).anchored(anchor::kLeft);
-    smallIcon(ui, Good::Keys, {712, 56}).anchored(anchor::kLeft).scaled(0.9f);
-    ui.literal(timesText(quest.keys), 18, {747, 56}).anchored(anchor::kLeft);
-    ui.label("MenuInfo32", 18, {458, 20}).anchored(anchor::kRight).tinted(kOrange);
-    smallIcon(ui, quest.gi_questReward.kind, {483, 22});
-    questRewardLabel = &ui.label(18, {503, 20}).anchored(anchor::kLeft);
+    const auto onLine = [](Sprite& icon, float line) -> Sprite& { return icon.anchored(anchor::kLeft).at({0, line}); };
+    const auto count = [&ui](float line) -> Label& { return ui.label(18, {0, line}).anchored(anchor::kLeft); };
+    ui.label("MenuInfo31", 18, {458, kSureLine}).anchored(anchor::kRight);
+    materialIcon_ = &onLine(ui.image(numbered("Material0", quest.materialGroup + 1) + ".png", {}), kSureLine);
+    questItemCountLabel = &count(kSureLine);
+    keyIcon_ = &onLine(smallIcon(ui, Good::Keys, {}).scaled(0.9f), kSureLine);
+    keyCountLabel_ = &count(kSureLine);
+    keyCountLabel_->setText(timesText(quest.keys));
+    ui.label("MenuInfo32", 18, {458, kLuckyLine}).anchored(anchor::kRight).tinted(kOrange);
+    questCurrencyIcon = &onLine(smallIcon(ui, quest.gi_questReward.kind, {}), kLuckyLine + 2);
+    questRewardLabel = &count(kLuckyLine);
 }
 
 void QuestRow::show(const Quest& quest, int timer, bool counting) {
@@ -73,6 +103,8 @@ void QuestRow::show(const Quest& quest, int timer, bool counting) {
     questLevelMark->choose(quest.open ? quest.gi_questLv : -1);
     questItemCountLabel->setText(timesText(quest.gi_questItemCount));
     questRewardLabel->setText(timesText(quest.gi_questReward.amount));
+    lineUp({{materialIcon_, questItemCountLabel}, {keyIcon_, keyCountLabel_}});
+    lineUp({{questCurrencyIcon, questRewardLabel}});
     questStartButton->setEnabled(live && timer == kQuestIdle);
     questCompleteButton->setVisible(live && timer == kQuestFinished);
     questButtonLabel->setText(live ? statusText(timer) : "");

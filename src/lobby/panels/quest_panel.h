@@ -29,7 +29,12 @@ private:
     Button* questStartButton;
     Button* questCompleteButton;
     Label* questButtonLabel;
+    // What a claim brings: each good's icon and its count.
+    Sprite* materialIcon_;
     Label* questItemCountLabel;
+    Sprite* keyIcon_;
+    Label* keyCountLabel_;
+    Sprite* questCurrencyIcon;  ///< The bonus, if luck has it.
     Label* questRewardLabel;
 };
 

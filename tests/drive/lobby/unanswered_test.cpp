@@ -202,7 +202,7 @@ TEST_F(UnansweredRequests, ChangeNothingAndAreToldWhereThePlayerAsked) {
              EXPECT_TRUE(
                  test.passes(openOptions + "button OptionCallback 2\n" + typed(kCoupon) + "button OptionCallback 777"));
          },
-         "key CouponUnreachable", "key PopUpText73", "button menuCallback 4447"},
+         "key CouponUnreachable", "key CouponUseUnconfirmed", "button menuCallback 4447"},
     };
 
     const std::set<std::string> device = deviceGame();

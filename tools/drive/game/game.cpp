@@ -55,6 +55,7 @@ void Game::launch() {
     requests_.clear();
     // Apart from the list below, whose members GCC 12 destroys twice when one of them throws.
     KeyValueStore& opened = store();
+    commitsAtLaunch_ = opened.commitCount();
     app_ = std::make_unique<GameApplication>(
         Launch{.settings = {.dataFolder = options_.dataFolder, .server = options_.server},
                .store = opened,
@@ -64,6 +65,7 @@ void Game::launch() {
                .openAudio = makeSilentAudio,
                .scenes = options_.scenes,
                .assetFolder = options_.assetFolder});
+    endIfKilled();
     step();
 }
 
@@ -78,7 +80,22 @@ void Game::reinstall() {
     }
 }
 
+void Game::killAfter(int commits) {
+    requireApp();
+    store_->stopWritingAfter(commits);
+    endIfKilled();
+}
+
+int Game::commitsSinceLaunch() const {
+    return app_ ? store_->commitCount() - commitsAtLaunch_ : commitsOfLastApp_;
+}
+
+void Game::endIfKilled() {
+    if (app_ && store_->hasStoppedWriting()) endApp();
+}
+
 void Game::endApp() {
+    if (app_) commitsOfLastApp_ = commitsSinceLaunch();
     app_.reset();
     store_.reset();
     heldFinger_.reset();
@@ -94,11 +111,13 @@ void Game::enterBackground() {
     if (std::exchange(inBackground_, true)) return;
     director().touches().cancelAll();
     app_->enterBackground();
+    endIfKilled();
 }
 
 void Game::enterForeground() {
     requireApp();
     if (std::exchange(inBackground_, false)) app_->enterForeground();
+    endIfKilled();
 }
 
 void Game::step() {
@@ -112,6 +131,7 @@ void Game::step() {
 
     monitor_.showFrame();
     if (director().hasEnded()) endApp();
+    endIfKilled();
 }
 
 void Game::wait(double seconds) {

@@ -45,6 +45,13 @@ public:
     /// and the built-in server what it holds, so the next launch is that player's on a new install.
     void reinstall();
     bool isRunning() const { return app_ != nullptr; }
+    /// Kills the running app right after its next `commits` store commits: nothing later reaches the disk, and the
+    /// app ends. A kill that is still due when the app ends otherwise is forgotten.
+    void killAfter(int commits);
+    /// The store commits of the app since its launch; of the last app, once it has ended.
+    int commitsSinceLaunch() const;
+    /// Ends the app if a kill is due; for writes from outside a frame, such as a script's own.
+    void endIfKilled();
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return inBackground_; }
@@ -96,6 +103,8 @@ private:
     std::unique_ptr<GameApplication> app_;
     DrawList drawList_;
     FrameStats stats_;
+    int commitsAtLaunch_ = 0;
+    int commitsOfLastApp_ = 0;
     std::optional<Vec2> heldFinger_;
     bool inBackground_ = false;
 };

@@ -102,6 +102,13 @@ Deed monkey(Script& script, Words& words) {
     return [&script, inputs = readCount(words)] { runMonkey(script.game, inputs); };
 }
 
+Deed kill(Script& script, Words& words) {
+    if (words.text("after") != "after") words.refuse("after");
+    const int commits = words.integer();
+    if (commits < 0) words.refuse("a number of commits from 0 up");
+    return [&script, commits] { script.game.killAfter(commits); };
+}
+
 Deed awaitCondition(Game& game, Words& words, double seconds, const std::string& within) {
     const std::string expected = words.rest() + within;
     return [=, &game, condition = parseCondition(game, words)] {
@@ -133,6 +140,7 @@ constexpr Verb kCommands[] = {
     // Playing.
     {"launch", call<&Game::launch>},
     {"reinstall", call<&Game::reinstall>},
+    {"kill", kill},
     {"wait", call<&Game::wait, readSeconds>},
     {"until", until},
     {"tap", call<&Game::tap, &Words::point>},

@@ -33,6 +33,10 @@ void printMissing(Script& script) {
     for (const std::string& asset : missingAssets()) script.out << asset << '\n';
 }
 
+void printCommits(Script& script) {
+    script.out << script.game.commitsSinceLaunch() << '\n';
+}
+
 void printStats(Script& script) {
     script.out << script.game.takeStats().toJson(countNodes(script.game)) << '\n';
 }
@@ -50,6 +54,7 @@ Deed entryValue(Script& script, Words& words) {
 constexpr Verb kPrinters[] = {
     {"profile", entryValue<ProfileEntry>}, {"flag", entryValue<FlagEntry>},  {"texts", plain<printTexts>},
     {"buttons", plain<printButtons>},      {"missing", plain<printMissing>}, {"stats", plain<printStats>},
+    {"commits", plain<printCommits>},
 };
 
 }  // namespace

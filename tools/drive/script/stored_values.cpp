@@ -14,8 +14,12 @@ double ProfileEntry::parseValue(Words& words) const {
 }
 
 void ProfileEntry::write(Game& game, double value) const {
-    if (isFloat()) return game.profile().Save_float_Data(name_, static_cast<float>(value));
-    game.profile().SaveData(name_, static_cast<int>(value), index_);
+    if (isFloat()) {
+        game.profile().Save_float_Data(name_, static_cast<float>(value));
+    } else {
+        game.profile().SaveData(name_, static_cast<int>(value), index_);
+    }
+    game.endIfKilled();
 }
 
 std::partial_ordering ProfileEntry::compare(Game& game, double value) const {
@@ -37,6 +41,7 @@ FlagEntry::Value FlagEntry::parseValue(Words& words) const {
 
 void FlagEntry::write(Game& game, const Value& value) const {
     std::visit([&]<class Kind>(const Kind& each) { game.profile().set(Flag<Kind>{name_}, each); }, value);
+    game.endIfKilled();
 }
 
 std::partial_ordering FlagEntry::compare(Game& game, const Value& value) const {
