@@ -1,11 +1,21 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 
 #include "player.h"
 #include "support/temporary_folder.h"
 
-/// Plays a new player's first weeks by touches alone, and tells how long each step of the road took.
+namespace {
+
+std::string listed(const std::vector<int>& lessons) {
+    return lessons.empty() ? "-" : fmt::format("{}", fmt::join(lessons, " "));
+}
+
+}  // namespace
+
+/// Plays a new player's first weeks by touches alone, and tells how long each step of the road took and what it was
+/// taught on the way.
 int main(int argc, char** argv) {
     using namespace kestrune;
     int target = 35;
@@ -22,12 +32,22 @@ int main(int argc, char** argv) {
     drive::Game game({.dataFolder = folder.path(), .printsLog = false});
     bot::Player player(game, options);
     const bool reached = player.playTo(target, days);
+    const bot::ReportCard& card = player.card();
+
+    std::vector<std::string> prompts;
+    for (const auto& [lesson, level] : card.prompts()) prompts.push_back(fmt::format("{} at {}", lesson, level));
+    fmt::print("lessons prompted, by level: {}\n", fmt::join(prompts, ", "));
     for (const auto& milestone : player.milestones()) {
-        fmt::print("level {:3}: {:8.0f} s of play, day {:2}, lesson {:2}, next floor {}\n", milestone.level,
-                   milestone.gameSeconds, milestone.day, milestone.lesson, milestone.progress);
+        fmt::print(
+            "level {:3}: {:8.0f} s of play, day {:2}, lesson {:2} to {:2}, paid {}, owed on leaving {}, next floor "
+            "{}\n",
+            milestone.level, milestone.gameSeconds, milestone.day, milestone.lesson, milestone.lessonOnLeaving,
+            listed(card.paidAt(milestone.level)), listed(card.owedOnLeaving(milestone.level)), milestone.progress);
     }
-    fmt::print("{} level {} and every lesson, on day {}; lesson {}\n", reached ? "reached" : "did not reach", target,
-               player.day(), player.lesson());
+    const bool learnt = reached && card.isClean() && card.hasLearntThrough(target);
+    fmt::print("{} level {} {} every lesson, on day {}; lesson {}\n", reached ? "reached" : "did not reach", target,
+               learnt ? "and" : "but not", player.day(), player.lesson());
+    for (const std::string& fault : card.faults()) fmt::print("  {}\n", fault);
     fmt::print("{} adventures lost, {} videos watched\n", player.defeats(), player.videos());
     for (const int level : {5, 12, 23, 35}) {
         for (const auto& milestone : player.milestones()) {
@@ -37,5 +57,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    return reached ? 0 : 1;
+    return learnt ? 0 : 1;
 }

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <utility>
 
 #include "app/start/start_commands.h"
 #include "battle/scene/game_scene2.h"
 #include "drive/game/screen.h"
+#include "engine/scene/director.h"
 #include "eyes.h"
 #include "lobby/guide/guide.h"
 #include "lobby/panels/event_commands.h"
@@ -16,11 +18,13 @@
 #include "lobby/panels/summon_commands.h"
 #include "lobby/panels/unit_commands.h"
 #include "lobby/panels/world_commands.h"
+#include "lobby/rules/goods.h"
 #include "lobby/rules/missions.h"
 #include "lobby/rules/quests.h"
 #include "lobby/rules/refill.h"
 #include "lobby/rules/summon_terms.h"
 #include "lobby/shell/game_title.h"
+#include "profile/amounts.h"
 #include "profile/ids.h"
 #include "profile/keys.h"
 #include "profile/stage_mode.h"
@@ -30,8 +34,13 @@ namespace {
 
 using namespace std::chrono;
 
-/// A finger rests on a lesson's button at most this long; the first lesson wants a long hold.
+/// In battle a finger rests on a lesson's button at most this long; the first lesson wants a long hold.
 constexpr double kLongestHold = 6;
+/// In the lobby a touch on what a lesson points at is brief, but every so often the finger rests on its button for
+/// one of these in turn, and then lets go.
+constexpr double kBriefTouch = 0.1;
+constexpr std::array kRestingHolds{3.0, 4.0, 5.0};
+constexpr int kHoldEvery = 2;
 /// The back key closes no more panels than these before it offers to quit.
 constexpr int kPanelsAtMost = 8;
 /// A player who has touched a hole this often without getting anywhere is held for good.
@@ -51,6 +60,7 @@ int Player::level() {
 
 bool Player::playTo(int target, int days) {
     game_.launch();
+    observe();
     while (!hasLearnt(target) && day_ <= days && stuck_.empty()) {
         if (act()) {
             idle_ = 0;
@@ -67,7 +77,9 @@ bool Player::playTo(int target, int days) {
         }
         noteLevel();
     }
-    return hasLearnt(target);
+    if (!milestones_.empty()) milestones_.back().lessonOnLeaving = lesson();
+    card_.end(lastLevel_);
+    return lastLevel_ >= target;
 }
 
 int Player::lesson() {
@@ -76,7 +88,7 @@ int Player::lesson() {
 
 bool Player::hasLearnt(int target) {
     // The last lesson begins at the level that the player aims for, on the next visit to the lobby.
-    return lastLevel_ > target || (lastLevel_ == target && lesson() >= static_cast<int>(lobby::Lesson::Graduated));
+    return lastLevel_ > target || (lastLevel_ == target && card_.hasLearntThrough(target));
 }
 
 void Player::noteLevel() {
@@ -84,6 +96,8 @@ void Player::noteLevel() {
     const int now = level();
     if (now <= lastLevel_) return;
     lastLevel_ = now;
+    // Nothing teaches in battle, where the level goes up.
+    if (!milestones_.empty()) milestones_.back().lessonOnLeaving = lesson();
     milestones_.push_back({now, played_, day_, lesson(), game_.profile().LoadData(key::kProgress)});
     note(fmt::format("level {}", now));
 }
@@ -92,6 +106,7 @@ bool Player::act() {
     if (!game_.isRunning()) {
         isNewVisit_ = true;
         game_.launch();
+        observe();
         return true;
     }
     if (followPointer()) return true;
@@ -118,22 +133,33 @@ bool Player::followPointer() {
     if (!options_.shots.empty() && photographed_.insert(name).second) {
         game_.saveShot(options_.shots / (name + ".png"));
     }
-    note("follows the pointer to " + name);
     // What shows bright in the hole is what to touch.
     Vec2 point = hole->centre();
+    const Button* bright = nullptr;
     for (const Button* button : drive::pressableButtons(game_)) {
         if (hole->contains(button->screenBox().centre())) {
             point = button->screenBox().centre();
+            bright = button;
             break;
         }
     }
-    game_.down(point);
-    played_ += 1.0 / 60;
-    double held = 0;
-    for (; held < kLongestHold && pointedHole(game_) == hole; held += 0.1) wait(0.1);
-    game_.up();
+    const bool inBattle = sceneName(game_) == "GameScene2";
+    const double hold = inBattle ? kLongestHold : bright ? nextHold() : kBriefTouch;
+    note(fmt::format("follows the pointer to {}{}", name,
+                     !inBattle && hold >= kRestingHolds.front() ? fmt::format(", holds {} s", hold) : ""));
+    down(point);
+    // The battle's lessons go on as soon as they are answered; in the lobby the finger rests as long as it will,
+    // whatever the screen does meanwhile.
+    for (double held = 0; held < hold && (!inBattle || pointedHole(game_) == hole); held += 0.1) wait(0.1);
+    up();
     wait(0.5);
     return true;
+}
+
+double Player::nextHold() {
+    const int press = pointedPresses_++;
+    if (press % kHoldEvery != 0) return kBriefTouch;
+    return kRestingHolds[press / kHoldEvery % kRestingHolds.size()];
 }
 
 bool Player::actInStart() {
@@ -181,6 +207,7 @@ bool Player::actInLobby() {
     if (std::exchange(isNewVisit_, false)) {
         errands_.assign(kErrands.begin(), kErrands.end());
         note("enters the lobby");
+        if (!std::exchange(hasArrived_, true)) card_.arrive(level(), lesson());
     }
     if (!game_.takesInput() || !lobby.guide) {
         wait(0.5);
@@ -344,7 +371,7 @@ bool Player::summon() {
         if (!press("ServantBuy", tag)) return false;
         press("menuCallback", static_cast<int>(lobby::MenuTag::Yes));
         const int close = static_cast<int>(lobby::UnitTag::CloseSummonResult);
-        game_.waitUntil(kSummonSeconds, [&] { return sees(game_, "ServantCallback", close); });
+        waitUntil(kSummonSeconds, [&] { return sees(game_, "ServantCallback", close); });
         if (!press("ServantCallback", close)) return false;
         ++summoned;
         return true;
@@ -389,7 +416,7 @@ bool Player::claimMissions() {
 void Player::goHome() {
     const int stay = static_cast<int>(lobby::MenuTag::Stay);
     for (int tries = 0; tries < kPanelsAtMost && !sees(game_, "menuCallback", stay); ++tries) {
-        game_.back();
+        back();
         wait(0.6);
     }
     press("menuCallback", stay);
@@ -430,11 +457,55 @@ bool Player::press(std::string_view dispatcher, int tag) {
 void Player::tap(Vec2 at) {
     game_.tap(at);
     played_ += 2.0 / 60;
+    observe();
+}
+
+void Player::down(Vec2 at) {
+    game_.down(at);
+    played_ += 1.0 / 60;
+    observe();
+}
+
+void Player::up() {
+    game_.up();
+    played_ += 1.0 / 60;
+    observe();
+}
+
+void Player::back() {
+    game_.back();
+    played_ += 1.0 / 60;
+    observe();
 }
 
 void Player::wait(double seconds) {
-    game_.wait(seconds);
+    for (long long frames = std::llround(seconds * kStepsPerSecond); frames > 0; --frames) {
+        game_.step();
+        observe();
+    }
     played_ += seconds;
+}
+
+bool Player::waitUntil(double seconds, const std::function<bool()>& holds) {
+    // Asked once before the first frame, and after each.
+    int asked = 0;
+    const bool held = game_.waitUntil(seconds, [&] {
+        ++asked;
+        observe();
+        return holds();
+    });
+    played_ += (asked - 1.0) / kStepsPerSecond;
+    return held;
+}
+
+void Player::observe() {
+    if (!game_.isRunning()) return;
+    const ProfileStore profile = game_.profile();
+    const lobby::GoodInfo& tickets = lobby::infoOf(lobby::Good::TicketB);
+    card_.see({.level = profile.LoadData(key::kAccountLevel),
+               .lesson = profile.get(flag::kTutorial),
+               .gold = std::int64_t{profile.LoadData(key::kGoldBillions)} * kBillion + profile.LoadData(key::kGold),
+               .tickets = profile.LoadData(tickets.counter, tickets.index)});
 }
 
 void Player::nextDay() {
@@ -442,6 +513,7 @@ void Player::nextDay() {
     game_.enterBackground();
     game_.clock.set(floor<days>(game_.clock.now()) + days(1) + hours(8));
     game_.enterForeground();
+    observe();
     ++day_;
     note(fmt::format("day {}", day_));
     if (options_.tells) {

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "drive/game/game.h"
+#include "report_card.h"
 
 namespace kestrune::lobby {
 class GameTitle;
@@ -25,7 +27,8 @@ public:
 
     Player(drive::Game& game, Options options) : game_(game), options_(std::move(options)) {}
 
-    /// Plays until the account reaches `level`, or until `days` have passed. False when it got stuck.
+    /// Plays until the account reaches `level` and has been taught and paid every lesson up to it, or has passed it,
+    /// or until `days` have passed. Whether it reached the level; false when it got stuck.
     bool playTo(int level, int days);
 
     struct Milestone {
@@ -34,13 +37,16 @@ public:
         int day;             ///< Counted from 1.
         int lesson;          ///< The flag "Tutorial" then.
         int progress;        ///< The next floor of the adventure.
+        int lessonOnLeaving = 0;
     };
     const std::vector<Milestone>& milestones() const { return milestones_; }
     int level();
     /// The lesson that the player is taking, or will take next.
     int lesson();
-    /// At the level, and through every lesson.
+    /// At the level and through every lesson that it prompts, or past it.
     bool hasLearnt(int level);
+    /// What the player was taught and paid, level by level.
+    const ReportCard& card() const { return card_; }
     int day() const { return day_; }
     /// Adventures that ended before their last floor was won.
     int defeats() const { return defeats_; }
@@ -82,9 +88,18 @@ private:
     int refillsToday();
 
     bool followPointer();
+    /// How long the finger rests on the next button that a lesson points at in the lobby: now and then a few seconds,
+    /// as a person's may.
+    double nextHold();
     bool press(std::string_view dispatcher, int tag);
+    // Every way of moving the game on ends by telling the report card what the store holds now.
     void tap(Vec2 at);
+    void down(Vec2 at);
+    void up();
+    void back();
     void wait(double seconds);
+    bool waitUntil(double seconds, const std::function<bool()>& holds);
+    void observe();
     void nextDay();
     void note(std::string_view what);
     void noteLevel();
@@ -92,6 +107,9 @@ private:
     drive::Game& game_;
     Options options_;
     std::vector<Milestone> milestones_;
+    ReportCard card_;
+    bool hasArrived_ = false;
+    int pointedPresses_ = 0;
     int lastLevel_ = 0;
     int day_ = 1;
     double played_ = 0;
