@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_P(LessonTest, ClumsyTapsCompleteItAndQuittingAtAnyOfThemHoldsNobody) {
+TEST_P(LessonTest, ClumsyTapsCompleteItAndALessonQuitAtAnyOfThemComesBackToBeCompleted) {
     constexpr int kEnough = 150;
     enrol();
     const int touches = followUpTo(kEnough);
@@ -83,6 +83,7 @@ TEST_P(LessonTest, ClumsyTapsCompleteItAndQuittingAtAnyOfThemHoldsNobody) {
         relaunch();
         followUpTo(kEnough);
         ASSERT_FALSE(isLed()) << quitAfter;
+        ASSERT_GT(game.profile().get(flag::kTutorial), static_cast<int>(GetParam().lesson)) << quitAfter;
     }
 }
 
