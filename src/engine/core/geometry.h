@@ -49,6 +49,7 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
     }
+    constexpr bool hasArea() const { return width > 0 && height > 0; }
     /// What the two boxes share; without area when they do not meet.
     constexpr Rect overlap(const Rect& other) const {
         const float left = std::max(x, other.x);

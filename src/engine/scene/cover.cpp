@@ -15,7 +15,7 @@ bool inkAt(const Node& node, const Affine& place, Vec2 screenPoint) {
         if (!child->isVisible() || child->scale().x == 0 || child->scale().y == 0) return false;
         const Affine childPlace = place * child->toParent();
         const Rect ink = child->inkBox();
-        if (ink.width > 0 && ink.height > 0 && child->shownOpacity() > 0) {
+        if (ink.hasArea() && child->shownOpacity() > 0) {
             const auto point = childPlace.undo(screenPoint);
             if (point && ink.contains(*point)) return true;
         }
@@ -106,7 +106,7 @@ bool Cover::darkensControlAt(Vec2 point) const {
     const auto* control = dynamic_cast<const Button*>(nodeBeneath(point));
     if (!control) return false;
     const Rect dark = control->screenBox().overlap(restingPlaceOf(*dimmer_)(dimmer_->inkBox()));
-    return dark.width > 0 && dark.height > 0;
+    return dark.hasArea();
 }
 
 Affine Cover::restingPlaceOf(const Node& inner) const {

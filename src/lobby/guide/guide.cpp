@@ -244,7 +244,7 @@ std::vector<Rect> Guide::placesOf(Command button) const {
 bool Guide::isInHole(Command button, Rect hole, bool itself) const {
     const bool pressable = std::ranges::any_of(placesOf(button), [&](Rect place) {
         const Rect shared = place.overlap(hole);
-        return shared.width > 0 && shared.height > 0 && pressesAButton(button, shared.centre(), itself);
+        return shared.hasArea() && pressesAButton(button, shared.centre(), itself);
     });
     // A button that a finger holds down takes no other touch, and is still in its hole.
     return pressable || isHeld(button, hole);
@@ -254,9 +254,9 @@ bool Guide::isHeld(Command button, Rect hole) const {
     bool held = false;
     lobby_.forEachShown([&](Node& node) {
         const auto* shown = dynamic_cast<const Button*>(&node);
-        const Rect shared = node.screenBox().overlap(hole);
-        held =
-            held || (shown && shown->command() == button && shown->isHeld() && shared.width > 0 && shared.height > 0);
+        if (shown && shown->command() == button && shown->isHeld() && node.screenBox().overlap(hole).hasArea()) {
+            held = true;
+        }
     });
     return held;
 }
