@@ -33,9 +33,7 @@ constexpr Command kCloseRewards{lobby::kMenu, lobby::MenuTag::CloseRewards};
 constexpr int kMostMoves = 60;
 
 struct Course {
-    const char* name;
     Lesson lesson;
-    int level;
     int steps;
     /// By the number of its steps passed, the step at which the lesson comes back, counted from 1; and once all are
     /// passed, while the story that ends it plays.
@@ -44,19 +42,19 @@ struct Course {
 
 // The first tap on the leader opens his page at once, past the step that points at his card.
 const Course kCourses[]{
-    {"HeroLevel", Lesson::HeroLevel, 2, 4, {1, 1, 4, 4}},
-    {"Servants", Lesson::Servants, 5, 12, {1, 1, 1, 4, 4, 4, 4, 4, 4, 12, 12, 12}},
-    {"SecondHero", Lesson::SecondHero, 7, 3, {1, 1, 1}},
-    {"Quests", Lesson::Quests, 9, 2, {1, 1}},
-    {"Mine", Lesson::Mine, 12, 2, {1, 1, 1}},
-    {"Barrow", Lesson::Barrow, 16, 2, {1, 1, 1}},
-    {"Foundry", Lesson::Foundry, 20, 2, {1, 1, 1}},
-    {"HeroStars", Lesson::HeroStars, 21, 3, {1, 1, 1}},
-    {"Grotto", Lesson::Grotto, 24, 2, {1, 1, 1}},
-    {"Skyreach", Lesson::Skyreach, 28, 2, {1, 1, 1}},
-    {"Arena", Lesson::Arena, 29, 2, {1, 1, 1}},
-    {"TranscendServant", Lesson::TranscendServant, 33, 3, {1, 1, 1}},
-    {"TranscendArtifact", Lesson::TranscendArtifact, 35, 3, {1, 1, 1}},
+    {Lesson::HeroLevel, 4, {1, 1, 4, 4}},
+    {Lesson::Servants, 12, {1, 1, 1, 4, 4, 4, 4, 4, 4, 12, 12, 12}},
+    {Lesson::SecondHero, 3, {1, 1, 1}},
+    {Lesson::Quests, 2, {1, 1}},
+    {Lesson::Mine, 2, {1, 1, 1}},
+    {Lesson::Barrow, 2, {1, 1, 1}},
+    {Lesson::Foundry, 2, {1, 1, 1}},
+    {Lesson::HeroStars, 3, {1, 1, 1}},
+    {Lesson::Grotto, 2, {1, 1, 1}},
+    {Lesson::Skyreach, 2, {1, 1, 1}},
+    {Lesson::Arena, 2, {1, 1, 1}},
+    {Lesson::TranscendServant, 3, {1, 1, 1}},
+    {Lesson::TranscendArtifact, 3, {1, 1, 1}},
 };
 
 /// How a step is cut short.
@@ -176,7 +174,7 @@ protected:
 
     void enrolAndPrompt() {
         ProfileStore profile = game.profile();
-        writeLessonPupil(profile, course().lesson, course().level);
+        writeLessonPupil(profile, course().lesson, pupilOf(course().lesson).level);
         game.launch();
         if (course().lesson == Lesson::HeroLevel) {
             ASSERT_TRUE(game.waitUntil(5, [this] { return isStoryShown(); }));
@@ -199,7 +197,7 @@ protected:
         }
         if (HasFatalFailure()) return;
         // The player has risen a level meanwhile, so no prompt of its own brings the lesson back.
-        launch(course().level + 1);
+        launch(pupilOf(course().lesson).level + 1);
         if (!isFinished()) {
             EXPECT_EQ(tutorial(), static_cast<int>(course().lesson)) << "a later lesson has passed it";
             ASSERT_TRUE(game.waitUntil(5, [this] { return !step().empty(); })) << "the lesson does not come back";
@@ -213,7 +211,7 @@ protected:
         // The servants lesson spends a ticket on its summon, once.
         const int paid = ticketsAtStart + 1 - (course().lesson == Lesson::Servants ? 1 : 0);
         EXPECT_EQ(ticketsB(), paid);
-        launch(course().level + 1);
+        launch(pupilOf(course().lesson).level + 1);
         game.wait(3);
         EXPECT_EQ(ticketsB(), paid) << "paid again";
         EXPECT_GE(tutorial(), static_cast<int>(after(course().lesson)));
@@ -310,7 +308,7 @@ std::vector<Case> allCases() {
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
     constexpr const char* kBreaks[]{"Relaunch", "Kill", "Hold", "Popup", "Wait", "FailedCheck", "LateCheck"};
-    return fmt::format("{}Step{}{}", info.param.course->name, info.param.step,
+    return fmt::format("{}Step{}{}", pupilOf(info.param.course->lesson).name, info.param.step,
                        kBreaks[static_cast<int>(info.param.how)]);
 }
 

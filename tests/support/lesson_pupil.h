@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "app/ui/story_player.h"
 #include "lobby/guide/steps.h"
 #include "profile/ids.h"
@@ -29,6 +31,11 @@ inline constexpr LessonLevel kLessonLevels[]{
     {"TranscendServant", lobby::Lesson::TranscendServant, 33},
     {"TranscendArtifact", lobby::Lesson::TranscendArtifact, 35},
 };
+
+/// The row of a lobby lesson.
+inline const LessonLevel& pupilOf(lobby::Lesson lesson) {
+    return *std::ranges::find(kLessonLevels, lesson, &LessonLevel::lesson);
+}
 
 /// A signed-in player at the level of a lobby lesson, who has learnt every lesson before it and is not yet prompted
 /// for it: with the ticket and the gold that the lessons before have given, an empty second party slot, and an
