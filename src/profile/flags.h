@@ -20,7 +20,9 @@ inline constexpr Flag<int> kSaveCombo{"SaveCombo"};            ///< A combo carr
 inline constexpr Flag<int> kPause{"PAUSE"};                    ///< 1 asks the running battle to pause.
 inline constexpr Flag<bool> kOnPause{"onPause"};               ///< The game was in the background.
 
-inline constexpr Flag<int> kStory{"STORY"};        ///< 0 for a new player, 21 after the prologue.
+inline constexpr Flag<int> kStory{"STORY"};  ///< 0 for a new player, 21 after the prologue.
+/// The story's lines are numbered up to this.
+inline constexpr int kLastStoryLine = 200;
 inline constexpr Flag<int> kTutorial{"Tutorial"};  ///< The lobby's step 1..15.
 /// 0 while the lobby's lesson in "Tutorial" is not owed; from its prompt until its reward is paid, 1 + the number of
 /// its works done, which are not asked for again.

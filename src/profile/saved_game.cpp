@@ -18,6 +18,7 @@ namespace kestrune {
 namespace {
 
 constexpr std::string_view kNickname = "Nickname";
+constexpr SaveField kStoryField{.name = flag::kStory.name, .bounds = kStoryLine};
 
 /// The account levels at which a restored player goes on with a lesson, from `kFirstLesson` up.
 constexpr std::array kLessonLevels{5, 7, 9, 12, 16, 20, 21, 24, 26, 27, 28, 32, 33, 35};
@@ -33,12 +34,8 @@ struct Contents {
     std::vector<std::vector<int>> values;
 };
 
-bool holds(const SaveField& field, long long value) {
-    return value >= field.least && value <= field.most;
-}
-
 std::optional<int> wholeNumber(const Json::Value& value, const SaveField& field) {
-    if (!value.isInt() || !holds(field, value.asInt())) return std::nullopt;
+    if (!value.isInt() || !field.bounds.holds(value.asInt())) return std::nullopt;
     return value.asInt();
 }
 
@@ -54,7 +51,7 @@ std::optional<int> pieceValue(std::string_view piece, const SaveField& field) {
         if (magnitude > std::numeric_limits<int>::max() + 1LL) return std::nullopt;
     }
     const long long value = negative ? -magnitude : magnitude;
-    if (!holds(field, value)) return std::nullopt;
+    if (!field.bounds.holds(value)) return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -97,7 +94,7 @@ std::optional<float> accountExperience(const Json::Value& value) {
 std::optional<Contents> readContents(const Json::Value& fields) {
     const Json::Value& blocked = jsonMember(fields, flag::kBlocked.name);
     const Json::Value& nickname = jsonMember(fields, kNickname);
-    const std::optional<int> story = wholeNumber(jsonMember(fields, flag::kStory.name), {.name = flag::kStory.name});
+    const std::optional<int> story = wholeNumber(jsonMember(fields, flag::kStory.name), kStoryField);
     const Json::Value& progress = jsonMember(fields, key::kProgress);
     if (!blocked.isInt() || !nickname.isString() || !story || !progress.isInt()) return std::nullopt;
 
