@@ -185,7 +185,7 @@ TEST_F(SaveRecord, EachFieldRestoresFromItsLeastToItsMostAndNotOnePast) {
     }
     const Json::Value whole = reply();
     for (const SaveField& field : fields) {
-        const auto [least, most, isKnown] = field.bounds;
+        const auto [least, most, _] = field.bounds;
         EXPECT_TRUE(SavedGame::isWhole(withValue(whole, field, least))) << field.name << " " << least;
         EXPECT_TRUE(SavedGame::isWhole(withValue(whole, field, most))) << field.name << " " << most;
         EXPECT_FALSE(SavedGame::isWhole(withValue(whole, field, least - 1LL))) << field.name << " " << least - 1LL;
