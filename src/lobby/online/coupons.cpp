@@ -209,7 +209,7 @@ void Coupons::settleInStandingLobby() const {
         standing->options->settleCoupons();
 }
 
-void Coupons::refuse(const Reply& reply, const std::string& code, std::string refusal) {
+void Coupons::refuse(const Reply& reply, const std::string& code, const std::string& refusal) {
     // Nobody would see the toast of a lobby that has been left, but everybody would hear it.
     if (!lobby_.isInPlay()) return;
     if (reply.outOfReach() && !queued_.empty()) {
@@ -220,7 +220,7 @@ void Coupons::refuse(const Reply& reply, const std::string& code, std::string re
         return lobby_.PopUpText(
             lobby_.texts.format("CouponUnreachableKept", code, fmt::to_string(fmt::join(queued_, ", "))));
     }
-    lobby_.PopUpText(reply.reachedServer() ? std::move(refusal) : lobby_.texts["CouponUnreachable"]);
+    lobby_.PopUpText(reply.reachedServer() ? refusal : lobby_.texts["CouponUnreachable"]);
 }
 
 bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
@@ -262,7 +262,7 @@ void Coupons::settle() {
     for (const auto& [code, useCount] : confirmedUses(profile)) {
         const CouponFamily* family = familyPaidBy(code, useCount);
         if (!family || isRedeemed(profile, *family)) continue;
-        logLine("get {}, {}", code, useCount);
+        logLine("coupon {} paid into this game", code);
         profile.SaveData(key::kCouponUsed, 1, family->index);
         for (const Goods& goods : family->grant) lobby_.treasury.credit(goods);
         std::ranges::copy(family->grant, std::back_inserter(paid));

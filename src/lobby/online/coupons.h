@@ -47,7 +47,7 @@ private:
     /// The lobby that the player is in pays what this one, being left, was told.
     void settleInStandingLobby() const;
     /// Tells that the server could not be reached, or else `refusal`: what its answer means for the step that asked.
-    void refuse(const Reply& reply, const std::string& code, std::string refusal);
+    void refuse(const Reply& reply, const std::string& code, const std::string& refusal);
     /// Returns false, sending nothing, for a code that no partner gave out.
     bool ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
              ServerLink::Branch branch, ServerLink::AfterHangUp afterHangUp = ServerLink::AfterHangUp::Dropped);
