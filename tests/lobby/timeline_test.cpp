@@ -87,10 +87,31 @@ struct Timeline {
 /// What one reply gave, and what the properties made of it.
 struct Seen {
     Absence absence;
-    std::optional<int> caughtUp;  ///< Where a property fixes the catch-up and the day, what they must be.
+    /// The bounds that the properties set on the catch-up, and whether there must be a new day.
+    std::optional<int> least;
+    std::optional<int> most;
     std::optional<bool> newDay;
     LastVisit restored;
     std::vector<std::string> faults;
+
+    int caughtUp() const { return catchUpSeconds(absence.seconds); }
+    void atLeast(int seconds, std::string_view why) {
+        least = std::max(least.value_or(seconds), seconds);
+        if (caughtUp() < seconds) faults.push_back(fmt::format("{}: caught up {} s, not {}", why, caughtUp(), seconds));
+    }
+    void atMost(int seconds, std::string_view why) {
+        most = std::min(most.value_or(seconds), seconds);
+        if (caughtUp() > seconds) faults.push_back(fmt::format("{}: caught up {} s, not {}", why, caughtUp(), seconds));
+    }
+    void turns(bool day, std::string_view why) {
+        newDay = day;
+        if (absence.newDay != day) faults.push_back(fmt::format("{}: {} new day", why, day ? "no" : "a"));
+    }
+    void exactly(int seconds, bool day, std::string_view why) {
+        atLeast(seconds, why);
+        atMost(seconds, why);
+        turns(day, why);
+    }
 };
 
 /// What the properties keep of the timeline so far; a restore brings back that of its copy.
@@ -169,20 +190,10 @@ private:
 
     Seen reply(Moment truth, Moment told) {
         Seen seen{.absence = absenceSince(story_.visit, timeAt(told))};
-        const int caughtUp = catchUpSeconds(seen.absence.seconds);
         const bool newDay = seen.absence.newDay;
-        const auto fault = [&](std::string text) { seen.faults.push_back(std::move(text)); };
-        const auto expect = [&](int seconds, bool day, const char* property) {
-            seen.caughtUp = seconds;
-            seen.newDay = day;
-            if (caughtUp != seconds || newDay != day) {
-                fault(fmt::format("{}: caught up {} s and {} new day, where {} s and {}", property, caughtUp,
-                                  newDay ? "a" : "no", seconds, day ? "a new day" : "none"));
-            }
-        };
 
-        // P4: no value below 0.
-        if (seen.absence.seconds < 0) fault(fmt::format("P4: {} s away", seen.absence.seconds));
+        // Never a time below 0.
+        if (seen.absence.seconds < 0) seen.faults.push_back(fmt::format("{} s away", seen.absence.seconds));
         const bool isTrue = told == truth;
         const bool setBack = story_.latest && told < *story_.latest;
         const bool farBack = setBack && told < *story_.latest - kSetBack;
@@ -192,19 +203,19 @@ private:
             story_.judged = false;
         }
 
-        // P2: a clock set back by up to two days gives nothing.
-        if (setBack && !farBack && !isTrue) expect(0, false, "P2, set back");
-        if (isTrue && !story_.latest && !story_.lastTrue) expect(0, true, "P1, first visit");
-        // P1 and P2: a true reply counts the time since the last true reply and turns a later date, while no time
+        // A clock set back by up to two days gives nothing.
+        if (setBack && !farBack && !isTrue) seen.exactly(0, false, "a clock set back");
+        if (isTrue && !story_.latest && !story_.lastTrue) seen.exactly(0, true, "a first visit");
+        // A true reply counts the time since the last true reply and turns a later date, while no time
         // told since then stands ahead of that reply.
         if (isTrue && story_.lastTrue && !story_.farBackSinceTrue && story_.latest == story_.lastTrue) {
-            expect(capped(truth - *story_.lastTrue), laterDate(truth, *story_.lastTrue), "P1/P2, true time");
+            seen.exactly(capped(truth - *story_.lastTrue), laterDate(truth, *story_.lastTrue), "a true time");
         }
-        if (isTrue && story_.ahead) checkAfterAhead(truth, seen, fault, expect);
+        if (isTrue && story_.ahead) checkAfterAhead(truth, seen);
 
-        // P4: a date turns once, unless the clock has gone back more than two days since.
+        // A date turns once, unless the clock has gone back more than two days since.
         if (newDay && !story_.datesTurned.insert(dateAt(told)).second) {
-            fault(fmt::format("P4: {} turned a second time", dateAt(told)));
+            seen.faults.push_back(fmt::format("{} turned a second time", dateAt(told)));
         }
 
         if (farBack) {
@@ -220,10 +231,10 @@ private:
             story_.lastTrue = truth;
             story_.farBackSinceTrue = false;
             if (story_.ahead && !story_.afterAhead) story_.afterAhead = truth;
-            // Once a true time is the latest again, P1 and P2 judge what follows.
+            // Once a true time is the latest again, the true times judge what follows.
             if (story_.latest == truth) story_.ahead.reset();
         } else if (!setBack && told > truth) {
-            // A second time ahead, or one after a set-back, is judged by the other properties only.
+            // A second time ahead, or one after a set-back, is judged by the rest only.
             const bool alone = !story_.ahead && story_.latest == told;
             story_.ahead = alone ? std::optional(told) : std::nullopt;
             story_.afterAhead.reset();
@@ -236,28 +247,20 @@ private:
         return seen;
     }
 
-    /// P3: after one time ahead, time stops counting and days stop turning no longer than it was ahead, and no longer
-    /// than two days of true time from the first true reply after it; then all is as P1.
-    void checkAfterAhead(Moment truth, const Seen& seen, auto fault, auto expect) {
+    /// After one time ahead, time stops counting and days stop turning no longer than it was ahead, and no longer
+    /// than two days of true time from the first true reply after it; then all goes on as with true times only.
+    void checkAfterAhead(Moment truth, Seen& seen) {
         const Moment previous = *story_.previous;
         const Moment end = std::min(*story_.ahead, story_.afterAhead.value_or(truth) + kSetBack);
-        const int caughtUp = catchUpSeconds(seen.absence.seconds);
-        if (caughtUp > capped(truth - previous)) {
-            fault(fmt::format("P3: caught up {} s, more than the {} s since the reply before", caughtUp,
-                              (truth - previous).count()));
-        }
-        if (seen.absence.newDay && !laterDate(truth, previous)) fault("P3: a new day on the date of the reply before");
         if (story_.afterAhead && previous >= end) {
-            expect(capped(truth - previous), laterDate(truth, previous), "P3, past the time ahead");
-        } else if (truth >= end) {
-            if (caughtUp < capped(truth - end)) {
-                fault(fmt::format("P3: caught up {} s, less than the {} s since the time ahead was waited out",
-                                  caughtUp, (truth - end).count()));
-            }
-            if (!seen.absence.newDay && laterDate(truth, previous) && laterDate(truth, end)) {
-                fault("P3: no new day on a date past the time ahead");
-            }
+            return seen.exactly(capped(truth - previous), laterDate(truth, previous), "past a time ahead");
         }
+        seen.atMost(capped(truth - previous), "after a time ahead, since the reply before");
+        if (!laterDate(truth, previous)) seen.turns(false, "after a time ahead, on the date of the reply before");
+        if (truth < end) return;
+        seen.atLeast(capped(truth - end), "after a time ahead, since it was waited out");
+        if (laterDate(truth, previous) && laterDate(truth, end))
+            seen.turns(true, "after a time ahead, on a later date");
     }
 
     Story story_;
@@ -273,6 +276,14 @@ std::string durationOf(seconds span) {
     const long long magnitude = count < 0 ? -count : count;
     return fmt::format("{}{}d {:02}:{:02}:{:02}", count < 0 ? "-" : "", magnitude / kSecondsPerDay,
                        magnitude % kSecondsPerDay / 3600, magnitude % 3600 / 60, magnitude % 60);
+}
+
+/// A canned answer of the server that tells a time.
+std::string toldReply(Moment told) {
+    const ServerTime time = timeAt(told);
+    return fmt::format(R"(reply serverTime.php 200 "{{\"TIME\":\"{:%Y-%m-%d %H:%M:%S}\",\"VER\":10303,\"WEEK\":{}}}")"
+                       "\n",
+                       told, time.weekDay);
 }
 
 /// The timeline as a script for the game's driver, from tests/play/lobby/, with what the properties fixed.
@@ -299,18 +310,18 @@ std::string asScript(const Timeline& timeline, const std::vector<Seen>& seen) {
                                   reply.restored.preSumTime, reply.restored.date, reply.restored.dayOfMonth);
             continue;
         }
-        script += fmt::format("# step {}, {}, told {}\n", at + 1, truth, durationOf(step.told - step.truth));
-        script += fmt::format("profile DB_DungeonTIME 0 {}\nclock {}\ninclude ../common/to_lobby.drive\n", kCooldown,
-                              clockOf(step.told));
-        script += fmt::format("# the rule caught up {} s{}\n", catchUpSeconds(reply.absence.seconds),
+        script += fmt::format("# step {}, {}, told {}\nprofile DB_DungeonTIME 0 {}\nclock {}\n", at + 1, truth,
+                              step.told == step.truth ? "true" : clockOf(step.told), kCooldown, clockOf(step.truth));
+        // Both the title and the lobby ask the server.
+        if (step.told != step.truth) script += toldReply(step.told) + toldReply(step.told);
+        script += fmt::format("include ../common/to_lobby.drive\n# caught up {} s{}\n", reply.caughtUp(),
                               reply.absence.newDay ? " and turned the day" : "");
         for (const std::string& fault : reply.faults) script += fmt::format("# FAULT {}\n", fault);
-        if (reply.caughtUp) {
-            const int left = kCooldown - *reply.caughtUp;
-            script += fmt::format("expect profile DB_DungeonTIME 0 <= {}\nexpect profile DB_DungeonTIME 0 >= {}\n",
-                                  left, left - kLobbySeconds);
-            script += fmt::format("expect {}log \"_sumweekDay\"\n", *reply.newDay ? "" : "not ");
-        }
+        if (reply.least)
+            script += fmt::format("expect profile DB_DungeonTIME 0 <= {}\n", kCooldown - *reply.least + kLobbySeconds);
+        if (reply.most)
+            script += fmt::format("expect profile DB_DungeonTIME 0 >= {}\n", kCooldown - *reply.most - kLobbySeconds);
+        if (reply.newDay) script += fmt::format("expect {}log \"_sumweekDay\"\n", *reply.newDay ? "" : "not ");
     }
     return script;
 }
