@@ -19,7 +19,6 @@ namespace kestrune {
 namespace {
 
 constexpr std::string_view kNickname = "Nickname";
-constexpr std::string_view kSaveTime = "SAVE_TIME";
 
 /// The account levels at which a restored player goes on with a lesson, from `kFirstLesson` up.
 constexpr std::array kLessonLevels{5, 7, 9, 12, 16, 20, 21, 24, 26, 27, 28, 32, 33, 35};
@@ -97,6 +96,9 @@ std::optional<float> accountExperience(const Json::Value& value) {
     return static_cast<float>(number);
 }
 
+/// The record's own time, which the lobby sent with it.
+constexpr std::string_view kRecordTime = "SAVE_TIME";
+
 std::optional<Contents> readContents(const Json::Value& fields) {
     const Json::Value& blocked = jsonMember(fields, flag::kBlocked.name);
     const Json::Value& nickname = jsonMember(fields, kNickname);
@@ -104,7 +106,7 @@ std::optional<Contents> readContents(const Json::Value& fields) {
     const Json::Value& progress = jsonMember(fields, key::kProgress);
     if (!blocked.isInt() || !nickname.isString() || !story || !progress.isInt()) return std::nullopt;
 
-    const Json::Value& saveTime = jsonMember(fields, kSaveTime);
+    const Json::Value& saveTime = jsonMember(fields, kRecordTime);
     Contents contents{.blocked = blocked.asInt(),
                       .nickname = nickname.asString(),
                       .story = *story,
