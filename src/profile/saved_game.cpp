@@ -11,6 +11,7 @@
 #include "engine/core/json.h"
 #include "profile/profile_store.h"
 #include "profile/save_fields.h"
+#include "profile/save_stamp.h"
 #include "profile/stage_mode.h"
 #include "profile/unit_inventory.h"
 
@@ -29,6 +30,7 @@ struct Contents {
     int blocked = 0;
     std::string nickname;
     int story = 0;
+    int saveTime = 0;  ///< YYMMDDHH; 0 where the record carries none that can be read.
     float accountExp = 0;
     /// By the field of `kSaveFields`: one value for a number, and a list's from its first index. The float has none.
     std::vector<std::vector<int>> values;
@@ -91,6 +93,9 @@ std::optional<float> accountExperience(const Json::Value& value) {
     return static_cast<float>(number);
 }
 
+/// The record's own time, which the lobby sent with it.
+constexpr std::string_view kRecordTime = "SAVE_TIME";
+
 std::optional<Contents> readContents(const Json::Value& fields) {
     const Json::Value& blocked = jsonMember(fields, flag::kBlocked.name);
     const Json::Value& nickname = jsonMember(fields, kNickname);
@@ -98,7 +103,11 @@ std::optional<Contents> readContents(const Json::Value& fields) {
     const Json::Value& progress = jsonMember(fields, key::kProgress);
     if (!blocked.isInt() || !nickname.isString() || !story || !progress.isInt()) return std::nullopt;
 
-    Contents contents{.blocked = blocked.asInt(), .nickname = nickname.asString(), .story = *story};
+    const Json::Value& saveTime = jsonMember(fields, kRecordTime);
+    Contents contents{.blocked = blocked.asInt(),
+                      .nickname = nickname.asString(),
+                      .story = *story,
+                      .saveTime = saveTime.isInt() ? saveTime.asInt() : 0};
     for (const SaveField& field : kSaveFields) {
         if (field.form == SaveForm::Float) {
             const std::optional<float> experience = accountExperience(jsonMember(fields, field.name));
@@ -155,8 +164,8 @@ void SavedGame::restore(ProfileStore& profile) const {
             profile.SaveData_D(field.name, values[at], first + static_cast<int>(at));
         }
     }
-    // The record knows no year, and the date that this device kept belongs to the game that it replaces.
-    profile.SaveData_D(key::kSaveDate, 0);
+    // The record's own time dates its latest time, which comes back as the latest that the lobby has seen.
+    profile.SaveData_D(key::kSaveDate, saveStampDate(contents->saveTime));
     profile.flush();
     profile.set(flag::kStory, contents->story);
     profile.set(flag::kGameLoad, 0);

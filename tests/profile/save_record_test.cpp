@@ -211,15 +211,18 @@ TEST_F(SaveRecord, AnEarlyGameLeavesNothingOfALateOne) {
     EXPECT_EQ(store.LoadData(key::kTicket, 0), 3);
     EXPECT_EQ(store.LoadData(key::kTicket, 2), 4);
     EXPECT_EQ(store.LoadData(key::kTicket, 10), 0);
-    EXPECT_EQ(store.LoadData(key::kSaveDate), 0);
+    // The record's own time dates the latest time that comes back with it.
+    EXPECT_EQ(store.LoadData(key::kSaveDate), 20260304);
     EXPECT_EQ(store.get(flag::kNickname), "a");
     EXPECT_EQ(store.get(flag::kBlocked), 1);
     EXPECT_EQ(store.get(flag::kGameLoad), 0);
     EXPECT_EQ(store.get(flag::kTutorial), 10);
 
     early["DB_Knightage_Lv"] = 29;
+    early.removeMember("SAVE_TIME");
     restore(early);
     EXPECT_EQ(store.get(flag::kTutorial), 10);
+    EXPECT_EQ(store.LoadData(key::kSaveDate), 0);
 }
 
 TEST_F(SaveRecord, ARefusedRecordWritesNothing) {
