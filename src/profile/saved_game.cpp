@@ -127,8 +127,7 @@ void clearVaryingList(ProfileStore& profile, const SaveField& field) {
 }
 
 void resumeLesson(ProfileStore& profile) {
-    // What this device's game owed is not the restored game's: its lesson is prompted by its level.
-    profile.set(flag::kLessonOwed, 0);
+    // The restored game's lessons follow from its own "Tutorial" and level.
     const auto level = std::ranges::find(kLessonLevels, profile.LoadData(key::kAccountLevel));
     if (level == kLessonLevels.end()) return;
     profile.set(flag::kTutorial, kFirstLesson + static_cast<int>(level - kLessonLevels.begin()));

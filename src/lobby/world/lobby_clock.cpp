@@ -17,7 +17,7 @@
 namespace kestrune::lobby {
 namespace {
 
-enum class Tick { QustTime, SumTime, SumTimeMin };
+enum class Tick { QustTime, SumTime, SumTimeMin, AskAgain };
 
 constexpr int kDailyVideoOffers = 10;
 constexpr int kDailySpareVideoOffers = 5;
@@ -82,11 +82,19 @@ void LobbyClock::setTimeVerData() {
                        [this](const Reply& reply) { onServerTime(reply); });
 }
 
+void LobbyClock::loseServer() {
+    lost_ = true;
+    setTimeVerData();
+}
+
 void LobbyClock::onServerTime(const Reply& reply) {
     if (!reply.answer()) {
         lobby_.server.gb_waitServer = false;
+        // What waits for the server, or for the day that it tells, can then come in the same visit.
+        if (lobby_.isInPlay()) lobby_.scheduleOnce(Tick::AskAgain, kAskAgainSeconds, [this] { setTimeVerData(); });
         return;
     }
+    lost_ = false;
     const ServerTime time = readServerTime(*reply.answer());
     adopt(time);
 
