@@ -83,18 +83,29 @@ void LobbyClock::setTimeVerData() {
 }
 
 void LobbyClock::loseServer() {
+    if (!knowsTime()) return;
     lost_ = true;
-    setTimeVerData();
+    askWhetherHeard();
+}
+
+void LobbyClock::askWhetherHeard() {
+    // The time is known and runs on: the answer only tells that the server can be reached.
+    lobby_.server.send(serverTimeRequest(lobby_.app.platform, request_tag::kTimeVerData), [this](const Reply& reply) {
+        lost_ = !reply.answer();
+        if (lost_ && lobby_.isInPlay())
+            lobby_.scheduleOnce(Tick::AskAgain, kAskAgainSeconds, [this] { askWhetherHeard(); });
+    });
 }
 
 void LobbyClock::onServerTime(const Reply& reply) {
     if (!reply.answer()) {
         lobby_.server.gb_waitServer = false;
         // What waits for the server, or for the day that it tells, can then come in the same visit.
-        if (lobby_.isInPlay()) lobby_.scheduleOnce(Tick::AskAgain, kAskAgainSeconds, [this] { setTimeVerData(); });
+        if (lobby_.isInPlay() && !knowsTime()) {
+            lobby_.scheduleOnce(Tick::AskAgain, kAskAgainSeconds, [this] { setTimeVerData(); });
+        }
         return;
     }
-    lost_ = false;
     const ServerTime time = readServerTime(*reply.answer());
     adopt(time);
 
