@@ -222,10 +222,10 @@ void Guide::watch(Node& overlay, Command button, Rect hole) {
 }
 
 bool Guide::canDo(const Highlight& step) const {
-    return canAnswer(step.button) && canMeet(step.need);
+    return canAnswer(step.button) && canMeet(step.need, step.button);
 }
 
-bool Guide::canMeet(Need need) const {
+bool Guide::canMeet(Need need, Command button) const {
     const ProfileStore& profile = lobby_.profile;
     switch (need) {
         case Need::Nothing: return true;
@@ -244,8 +244,12 @@ bool Guide::canMeet(Need need) const {
             return false;
         }
         case Need::Entrance: {
+            // The dungeon that the step points at, or the one that its lesson leads to.
             const Course* course = courseOf(lesson());
-            const int entrance = course ? course->entrance : 0;
+            int entrance = course ? course->entrance : 0;
+            for (int shown = 0; shown < kDungeonEntrances; ++shown) {
+                if (button == Command{kMap, entranceTag(shown)}) entrance = shown;
+            }
             const bool told = entrance != kWeeklyEntrance || lobby_.world->dungeons.knowsWeek();
             return told && profile.LoadData(key::kDungeonCooldown, entrance) <= 0;
         }

@@ -65,7 +65,7 @@ private:
     /// Whether the step's control, once pointed at, can do the lesson's work now: one that cannot yet is waited for.
     bool canDo(const Highlight& step) const;
     bool canAnswer(Command button) const;
-    bool canMeet(Need need) const;
+    bool canMeet(Need need, Command button) const;
     /// What answers for this button in a lesson's hole.
     Dimmed::Control controlOf(Command button) const;
     /// Where the player can press for this now.
