@@ -51,6 +51,7 @@ enum class Need {
     LeaderLevelUp,   ///< The leader's next level can be paid.
     Summon,          ///< A normal summon has room, and its check can reach the server.
     ServantLevelUp,  ///< A servant's next level can be paid.
+    Enhance,         ///< A servant can be fed, and the honor for it paid.
     Entrance,        ///< The lesson's dungeon is not cooling down; the weekly one also needs the day told.
 };
 
