@@ -69,15 +69,14 @@ struct Left {
 };
 
 constexpr const char* kNameTag =
-    "the caption is written on its button's name tag, which the hand reaches at the top of "
-    "its bob";
+    "the caption is written on its button's name tag, which the hand reaches at the top of its bob";
 constexpr const char* kSecondSlot =
-    "the hands over the servants and the artifacts buttons cover the whole button of "
-    "the second party slot between them";
+    "the hands over the servants and the artifacts buttons cover the whole button of the second party slot between "
+    "them";
 constexpr const char* kLastCard = "the hand below the close button covers the top of the last hero's card";
 constexpr const char* kTierTab =
-    "the hands at the star tab and at the help cover the whole tier tab between them, and "
-    "the place above it";
+    "the hand at the help covers all of the tier tab but its left end, where the stars that it waits for stand "
+    "below the hand at the star tab";
 
 const std::vector<Left> kLeft = [] {
     std::vector<Left> left{
@@ -91,8 +90,7 @@ const std::vector<Left> kLeft = [] {
         {Lesson::SecondHero, {1114, 480}, kLastCard},
         {Lesson::SecondHero, {1115, 518}, kLastCard},
         {Lesson::SecondHero, {1115, 538}, kLastCard},
-        {Lesson::HeroStars, {941, 504}, kTierTab},
-        {Lesson::HeroStars, {944, 539}, kTierTab},
+        {Lesson::HeroStars, {941, 487}, kTierTab},
         {Lesson::Foundry, {667, 297}, "the dungeon's name is written on its plate in the map's picture"},
         {Lesson::Quests, {996, 512}, kNameTag},
         {Lesson::Quests, {1151, 512}, kNameTag},

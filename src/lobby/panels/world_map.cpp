@@ -25,7 +25,7 @@ struct Entrance {
 };
 
 constexpr Entrance kEntrances[kDungeonEntrances]{
-    {{486, 174}, {0, -60}, kNoticeLeft},  {{856, 194}, {0, -60}, kNoticeLeft},  {{636, 76}, {100, 0}, {-60, 34}},
+    {{486, 174}, {0, -60}, kNoticeLeft},  {{856, 194}, {0, -60}, kNoticeLeft},  {{636, 76}, {100, 0}, {-78, -30}},
     {{667, 357}, {0, -60}, kNoticeRight}, {{362, 431}, {0, -60}, kNoticeRight}, {{1021, 349}, {0, -60}, kNoticeLeft},
 };
 
