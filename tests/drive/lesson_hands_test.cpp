@@ -11,6 +11,8 @@
 #include "drive/game/screen.h"
 #include "engine/nodes/scroll_view.h"
 #include "lobby/guide/guide.h"
+#include "lobby/guide/steps.h"
+#include "lobby/panels/menu_commands.h"
 #include "lobby/panels/top_bar.h"
 #include "lobby/panels/unit_commands.h"
 #include "lobby/shell/game_title.h"
@@ -103,6 +105,36 @@ const std::vector<Left> kLeft = [] {
     }
     return left;
 }();
+
+/// A step of the table that no finger reaches on the way through its lesson.
+struct Unreached {
+    Lesson lesson;
+    Command cue;
+    const char* why;
+};
+
+constexpr const char* kShopInTheDark =
+    "the shop's button lies in the dark while the lesson points at the world map's button";
+constexpr const char* kPastTheCard = "the tap on the leader opens his page at once, past the step at his card";
+const Unreached kUnreached[]{
+    {Lesson::HeroLevel, {lobby::kMenu, lobby::MenuTag::OpenHeroes}, kPastTheCard},
+    {Lesson::HeroStars, {lobby::kMenu, lobby::MenuTag::OpenHeroes}, kPastTheCard},
+    {Lesson::Barrow, {lobby::cue::kEpisodeEnded, 96}, "no episode ends on line 96"},
+    {Lesson::Grotto, {lobby::kMenu, lobby::MenuTag::OpenShop}, kShopInTheDark},
+    {Lesson::Skyreach, {lobby::kMenu, lobby::MenuTag::OpenShop}, kShopInTheDark},
+};
+
+bool isUnreached(const lobby::Step& step) {
+    return std::ranges::any_of(kUnreached,
+                               [&](const Unreached& row) { return row.lesson == step.lesson && row.cue == step.cue; });
+}
+
+/// Whether the hole shown is the step's; one that follows its button lies wherever the button does.
+bool showsHole(const lobby::Highlight& step, const Rect& shown) {
+    const auto near = [](float one, float other) { return std::abs(one - other) < 0.5f; };
+    return (step.followsButton || near(step.hole.x, shown.x)) && near(step.hole.y, shown.y) &&
+           near(step.hole.width, shown.width) && near(step.hole.height, shown.height);
+}
 
 SceneMakers lobbyFirst() {
     SceneMakers scenes = gameScenes();
@@ -269,7 +301,7 @@ protected:
     }
 
     /// Plays the lesson through in a language, and notes the words left under its hands.
-    void learn(const Language& language, std::vector<const Left*>& met) {
+    void learn(const Language& language, std::vector<const Left*>& met, std::vector<Rect>& holes) {
         enrolAndPrompt(language);
         int pointing = 0;
         while (!HasFatalFailure() && !isPaid()) {
@@ -278,6 +310,7 @@ protected:
             const std::string shown = step();
             if (const std::optional<Rect> reach = handsReach()) {
                 ++pointing;
+                holes.push_back(overlay()->stencilRects().front());
                 for (const Word& word : coveredWords(*reach)) {
                     if (const Left* left = leftAt(course().lesson, word.place())) {
                         met.push_back(left);
@@ -299,9 +332,18 @@ protected:
 
 TEST_P(LessonHands, CoverNoWordOfTheScreenThatTheyPointAt) {
     std::vector<const Left*> met;
+    std::vector<Rect> holes;
     for (const Language& language : kLanguages) {
-        learn(language, met);
+        learn(language, met, holes);
         if (HasFatalFailure()) return;
+    }
+    // Every step of the table that points, taken up again or not, has been looked at.
+    for (const lobby::Step& step : lobby::lessonSteps()) {
+        const auto* pointing = std::get_if<lobby::Highlight>(&step.then);
+        if (step.lesson != course().lesson || !pointing || isUnreached(step)) continue;
+        EXPECT_TRUE(std::ranges::any_of(holes, [&](const Rect& hole) { return showsHole(*pointing, hole); }))
+            << fmt::format("no walk meets the step of overlay {} at ({} {} {} {})", step.overlay, pointing->hole.x,
+                           pointing->hole.y, pointing->hole.width, pointing->hole.height);
     }
     for (const Left& left : kLeft) {
         if (left.lesson != course().lesson) continue;

@@ -204,6 +204,10 @@ const Step* stepFor(Command cue, Schooling now) {
     return step == std::end(kSteps) ? nullptr : step;
 }
 
+std::span<const Step> lessonSteps() {
+    return kSteps;
+}
+
 std::optional<int> workOf(Lesson lesson, Command cue) {
     int done = 0;
     for (const Work& work : kWorks) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <variant>
 
 #include "engine/core/geometry.h"
@@ -108,6 +109,8 @@ struct Schooling {
 
 /// The step that a cue sets off; null when there is none.
 const Step* stepFor(Command cue, Schooling now);
+/// All the steps, in the order in which a cue looks for its own.
+std::span<const Step> lessonSteps();
 
 /// Which of its works, counted from 0, the cue does in this lesson; none when it does none. A lesson taken up again
 /// asks for none that it has done.
