@@ -70,8 +70,6 @@ struct Left {
     const char* why;
 };
 
-constexpr const char* kNameTag =
-    "the caption is written on its button's name tag, which the hand reaches at the top of its bob";
 constexpr const char* kSecondSlot =
     "the hands over the servants and the artifacts buttons cover the whole button of the second party slot between "
     "them";
@@ -80,31 +78,20 @@ constexpr const char* kTierTab =
     "the hand at the help covers all of the tier tab but its left end, where the stars that it waits for stand "
     "below the hand at the star tab";
 
-const std::vector<Left> kLeft = [] {
-    std::vector<Left> left{
-        {Lesson::Servants, {647, 139}, "the summon's hand covers all of the video summon's button but its ends"},
-        {Lesson::Servants, {148, 545}, "the hand covers all of the release button but its end"},
-        {Lesson::Servants, {780, 541}, "only the empty right margin of the hand's picture reaches the tab's caption"},
-        {Lesson::Servants, {549, 208}, kSecondSlot},
-        {Lesson::TranscendServant, {549, 208}, kSecondSlot},
-        {Lesson::TranscendArtifact, {549, 208}, kSecondSlot},
-        {Lesson::SecondHero, {1114, 455}, kLastCard},
-        {Lesson::SecondHero, {1114, 480}, kLastCard},
-        {Lesson::SecondHero, {1115, 518}, kLastCard},
-        {Lesson::SecondHero, {1115, 538}, kLastCard},
-        {Lesson::HeroStars, {941, 487}, kTierTab},
-        {Lesson::Foundry, {667, 297}, "the dungeon's name is written on its plate in the map's picture"},
-        {Lesson::Quests, {996, 512}, kNameTag},
-        {Lesson::Quests, {1151, 512}, kNameTag},
-    };
-    // They point at the world map's button, below the top row of the home screen.
-    for (const Lesson lesson :
-         {Lesson::Mine, Lesson::Barrow, Lesson::Foundry, Lesson::Grotto, Lesson::Skyreach, Lesson::Arena}) {
-        left.push_back({lesson, {1075, 512}, kNameTag});
-        left.push_back({lesson, {1151, 512}, kNameTag});
-    }
-    return left;
-}();
+const std::vector<Left> kLeft{
+    {Lesson::Servants, {647, 139}, "the summon's hand covers all of the video summon's button but its ends"},
+    {Lesson::Servants, {148, 545}, "the hand covers all of the release button but its end"},
+    {Lesson::Servants, {780, 541}, "only the empty right margin of the hand's picture reaches the tab's caption"},
+    {Lesson::Servants, {549, 208}, kSecondSlot},
+    {Lesson::TranscendServant, {549, 208}, kSecondSlot},
+    {Lesson::TranscendArtifact, {549, 208}, kSecondSlot},
+    {Lesson::SecondHero, {1114, 455}, kLastCard},
+    {Lesson::SecondHero, {1114, 480}, kLastCard},
+    {Lesson::SecondHero, {1115, 518}, kLastCard},
+    {Lesson::SecondHero, {1115, 538}, kLastCard},
+    {Lesson::HeroStars, {941, 487}, kTierTab},
+    {Lesson::Foundry, {667, 297}, "the dungeon's name is written on its plate in the map's picture"},
+};
 
 /// A step of the table that no finger reaches on the way through its lesson.
 struct Unreached {
