@@ -35,8 +35,9 @@ EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
     figure_ = &ui_.layer();
     ui_.image("Common_ExpBar.png", {912, kBarY});
     enhanceExpBar = &ui_.bar("Common_ExpBar02.png", {912, kBarY});
-    // The caption follows the plus level on its line, and both sit low, on the bar: the hand of the lesson bobs above
-    // them, over the unit, to point at the enhance button, and the rings of the highest grade fill the space above.
+    // The caption follows the plus level on its line, and both sit low, just above the bar: the hand of the lesson bobs
+    // over the unit, above them, to point at the enhance button, and the rings of the highest grade fill the space
+    // above.
     ui_.label("Servant17", 16, {966, kPlusY}).anchored(anchor::kLeft).fitted(86);
     ui_.button("Common_Coin", {907, 209}, {callback, UnitTag::Enhance});
     enhanceCostLabel = &ui_.label(14, {917, 210}).fitted(76);

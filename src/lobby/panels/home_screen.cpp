@@ -21,21 +21,15 @@ struct MenuEntry {
 
 // The top row's captions stand on tags above their medallions, where the hands that hang below the quest button and
 // rise above the world map's button do not reach them; a lock's caption goes below.
-constexpr float kTopRowY = 534;
-constexpr float kTopCaptionY = 564;
+constexpr float kTopY = 534;
+constexpr float kTopTagY = 564;
 constexpr float kTopLockY = 531;
 constexpr float kTopLockCaptionY = 482;
 
 constexpr MenuEntry kTopRow[] = {
-    {"Main_Quest",
-     MenuTag::OpenQuests,
-     "HomeButton1",
-     {kWidth - 205, kTopRowY},
-     kTopCaptionY,
-     15,
-     unlock_level::kQuests},
-    {"Main_Achievement", MenuTag::OpenMissions, "HomeButton2", {kWidth - 284, kTopRowY}, kTopCaptionY, 16},
-    {"Main_Option", MenuTag::OpenOptions, "HomeButton4", {kWidth - 129, kTopRowY}, kTopCaptionY, 16},
+    {"Main_Quest", MenuTag::OpenQuests, "HomeButton1", {kWidth - 205, kTopY}, kTopTagY, 15, unlock_level::kQuests},
+    {"Main_Achievement", MenuTag::OpenMissions, "HomeButton2", {kWidth - 284, kTopY}, kTopTagY, 16},
+    {"Main_Option", MenuTag::OpenOptions, "HomeButton4", {kWidth - 129, kTopY}, kTopTagY, 16},
 };
 
 constexpr MenuEntry kBottomRow[] = {
