@@ -75,8 +75,8 @@ constexpr const char* kSecondSlot =
     "them";
 constexpr const char* kLastCard = "the hand below the close button covers the top of the last hero's card";
 constexpr const char* kTierTab =
-    "the hand at the help covers all of the tier tab but its left end, where the stars that it waits for stand "
-    "below the hand at the star tab";
+    "the hand at the help covers the tier tab's caption, in the middle of the tab or below the stars that it waits "
+    "for, at its left end";
 
 const std::vector<Left> kLeft{
     {Lesson::Servants, {647, 139}, "the summon's hand covers all of the video summon's button but its ends"},
@@ -90,6 +90,7 @@ const std::vector<Left> kLeft{
     {Lesson::SecondHero, {1115, 518}, kLastCard},
     {Lesson::SecondHero, {1115, 538}, kLastCard},
     {Lesson::HeroStars, {941, 487}, kTierTab},
+    {Lesson::HeroStars, {941, 504}, kTierTab},
     {Lesson::Foundry, {667, 297}, "the dungeon's name is written on its plate in the map's picture"},
 };
 

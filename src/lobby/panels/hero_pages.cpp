@@ -192,9 +192,9 @@ void HeroPages::show(const Knight& hero, SkillTrack track, const Purse& purse) {
     heroPageTabs[rowOf(HeroPage::Tier)]->setEnabled(hasAllStars(hero));
     heroTierTabLock->setVisible(unlocked && !hasAllStars(hero));
     heroTierTabLockLabel->setVisible(heroTierTabLock->isVisible());
+    const bool awaitsStars = heroTierTabLock->isVisible() && !heroTierTabLockLabel->text().empty();
     const Vec2 tierCaption = tabAt(rowOf(HeroPage::Tier)) + kCaptionRise;
-    heroPageCaptions[rowOf(HeroPage::Tier)]->setPosition(heroTierTabLock->isVisible() ? tierCaption + kCaptionUnderLock
-                                                                                      : tierCaption);
+    heroPageCaptions[rowOf(HeroPage::Tier)]->setPosition(awaitsStars ? tierCaption + kCaptionUnderLock : tierCaption);
     if (heroStarTabLockLabel) heroStarTabLockLabel->setVisible(unlocked);
     heroActionMenu->setVisible(unlocked);
     heroActionLabel->setVisible(unlocked);
