@@ -43,7 +43,8 @@ private:
     void getCouponData(const std::string& code);
     void onLookedUp(const Reply& reply, const std::string& code);
     void setCouponData(const std::string& code, int useok);
-    void onUseConfirmed();
+    /// `player` is the name that the use was reported under.
+    void onUseConfirmed(const std::string& player);
     /// The lobby that the player is in pays what this one, being left, was told.
     void settleInStandingLobby() const;
     /// Tells that the server could not be reached, or else `refusal`: what its answer means for the step that asked.
