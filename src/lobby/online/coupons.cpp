@@ -107,13 +107,17 @@ void Coupons::send() {
     const std::string code = std::exchange(s_cupon, {});
     logLine("s_cupon = {} | s_cupon.length() = {}", code, code.size());
     if (code.empty()) return;
-    const CouponFamily* family = couponFamilyOf(code);
-    if (!family) return lobby_.toast(Message::CouponMalformed);
-    if (isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
-    if (waiting_ || !queued_.empty()) logLine("s_cupon = {} waits for the coupons before it", code);
-    queued_.push_back(code);
-    // The player tries again: the server may be back.
+    // The player tries again, and the codes that were kept go along whatever this one proves to be: the server may be
+    // back.
     held_ = false;
+    if (const CouponFamily* family = couponFamilyOf(code); !family) {
+        lobby_.toast(Message::CouponMalformed);
+    } else if (isRedeemed(lobby_.profile, *family)) {
+        lobby_.toast(Message::CouponAlreadyUsed);
+    } else {
+        if (waiting_ || !queued_.empty()) logLine("s_cupon = {} waits for the coupons before it", code);
+        queued_.push_back(code);
+    }
     sendQueued();
 }
 
@@ -230,8 +234,9 @@ void Coupons::settleInStandingLobby() const {
 void Coupons::refuse(const Reply& reply, const std::string& code, const std::string& refusal) {
     // Nobody would see the toast of a lobby that has been left, but everybody would hear it.
     if (!lobby_.isInPlay()) return;
-    if (reply.outOfReach() && !queued_.empty()) {
-        // The codes that wait would fail one after another; they keep their places for a later try instead.
+    if (!reply.reachedServer() && !queued_.empty()) {
+        // Out of reach or refusing every request, the server would fail the codes that wait one after another; they
+        // keep their places for a later try instead.
         held_ = true;
         keepQueued();
         showQueued();
