@@ -82,7 +82,6 @@ constexpr const char* kTierTab =
     "for, at its left end";
 
 const std::vector<Left> kLeft{
-    {Lesson::Servants, {148, 545}, "the hand covers all of the release button but its end"},
     {Lesson::Servants, {549, 208}, kSecondSlot},
     {Lesson::TranscendServant, {549, 208}, kSecondSlot},
     {Lesson::TranscendArtifact, {549, 208}, kSecondSlot},
