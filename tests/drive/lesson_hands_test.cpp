@@ -76,7 +76,6 @@ struct Left {
 constexpr const char* kSecondSlot =
     "the hands over the servants and the artifacts buttons cover the whole button of the second party slot between "
     "them";
-constexpr const char* kLastCard = "the hand below the close button covers the top of the last hero's card";
 constexpr const char* kTierTab =
     "the hand at the help covers the tier tab's caption, in the middle of the tab or below the stars that it waits "
     "for, at its left end";
@@ -85,10 +84,6 @@ const std::vector<Left> kLeft{
     {Lesson::Servants, {549, 208}, kSecondSlot},
     {Lesson::TranscendServant, {549, 208}, kSecondSlot},
     {Lesson::TranscendArtifact, {549, 208}, kSecondSlot},
-    {Lesson::SecondHero, {1114, 455}, kLastCard},
-    {Lesson::SecondHero, {1114, 480}, kLastCard},
-    {Lesson::SecondHero, {1115, 518}, kLastCard},
-    {Lesson::SecondHero, {1115, 538}, kLastCard},
     {Lesson::HeroStars, {941, 487}, kTierTab},
     {Lesson::HeroStars, {941, 504}, kTierTab},
     {Lesson::Foundry, {667, 297}, "the dungeon's name is written on its plate in the map's picture"},
