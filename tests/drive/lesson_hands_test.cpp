@@ -74,11 +74,11 @@ struct Left {
 };
 
 constexpr const char* kSecondSlot =
-    "the hands over the servants and the artifacts buttons cover the whole button of the second party slot between "
-    "them";
+    "the hands over the servants and the artifacts buttons leave too narrow a strip of the second party slot's "
+    "button between them for its word";
 constexpr const char* kTierTab =
-    "the hand at the help covers the tier tab's caption, in the middle of the tab or below the stars that it waits "
-    "for, at its left end";
+    "the hand at the help covers all of the tier tab but a strip at its left end, too narrow for the caption and "
+    "taken by the stars that it waits for; above and below the tab the hand reaches as far";
 
 const std::vector<Left> kLeft{
     {Lesson::Servants, {549, 208}, kSecondSlot},
