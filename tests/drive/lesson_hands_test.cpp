@@ -9,6 +9,9 @@
 #include "app/text/language.h"
 #include "app/ui/dimmed.h"
 #include "drive/game/screen.h"
+#include "engine/core/build_settings.h"
+#include "engine/core/files.h"
+#include "engine/draw/image.h"
 #include "engine/nodes/scroll_view.h"
 #include "lobby/guide/guide.h"
 #include "lobby/guide/steps.h"
@@ -71,24 +74,16 @@ struct Left {
 };
 
 constexpr const char* kSecondSlot =
-    "the hands over the servants and the artifacts buttons cover the whole button of the second party slot between "
-    "them";
-constexpr const char* kLastCard = "the hand below the close button covers the top of the last hero's card";
+    "the hands over the servants and the artifacts buttons leave too narrow a strip of the second party slot's "
+    "button between them for its word";
 constexpr const char* kTierTab =
-    "the hand at the help covers the tier tab's caption, in the middle of the tab or below the stars that it waits "
-    "for, at its left end";
+    "the hand at the help covers all of the tier tab but a strip at its left end, too narrow for the caption and "
+    "taken by the stars that it waits for; above and below the tab the hand reaches as far";
 
 const std::vector<Left> kLeft{
-    {Lesson::Servants, {647, 139}, "the summon's hand covers all of the video summon's button but its ends"},
-    {Lesson::Servants, {148, 545}, "the hand covers all of the release button but its end"},
-    {Lesson::Servants, {780, 541}, "only the empty right margin of the hand's picture reaches the tab's caption"},
     {Lesson::Servants, {549, 208}, kSecondSlot},
     {Lesson::TranscendServant, {549, 208}, kSecondSlot},
     {Lesson::TranscendArtifact, {549, 208}, kSecondSlot},
-    {Lesson::SecondHero, {1114, 455}, kLastCard},
-    {Lesson::SecondHero, {1114, 480}, kLastCard},
-    {Lesson::SecondHero, {1115, 518}, kLastCard},
-    {Lesson::SecondHero, {1115, 538}, kLastCard},
     {Lesson::HeroStars, {941, 487}, kTierTab},
     {Lesson::HeroStars, {941, 504}, kTierTab},
     {Lesson::Foundry, {667, 297}, "the dungeon's name is written on its plate in the map's picture"},
@@ -191,6 +186,35 @@ std::vector<Word> readableWords(const Game& game) {
     return words;
 }
 
+/// The part of the hand's picture that has ink, in its own points: its file keeps empty margins, widest at the right,
+/// that cover nothing.
+Rect inkOfHand(const Sprite& hand) {
+    static const Rect ink = [&hand] {
+        const Rect whole = hand.inkBox();
+        AssetFiles files(buildAssetFolder());
+        files.setSearchOrder({"Sprite"});
+        const Image image = readImage(files.find(kHand).value_or(""));
+        if (image.empty()) {
+            ADD_FAILURE() << "no pixels of the hand";
+            return whole;
+        }
+        int left = image.width, right = 0, top = image.height, bottom = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.pixels[static_cast<std::size_t>(y) * image.width + x].a == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+        const float scale = whole.width / static_cast<float>(image.width);
+        return Rect{whole.x + left * scale, whole.y + (image.height - bottom) * scale, (right - left) * scale,
+                    (bottom - top) * scale};
+    }();
+    return ink;
+}
+
 class LessonHands : public testing::TestWithParam<Course>, public PlayedGame {
 protected:
     LessonHands() : PlayedGame(lobbyFirst()) {}
@@ -258,7 +282,7 @@ protected:
         std::optional<Rect> reach;
         for (int frame = 0; frame < kBobFrames; ++frame) {
             for (const Sprite* hand : shownPictures(game, kHand)) {
-                const Rect ink = hand->toScreen()(hand->inkBox());
+                const Rect ink = hand->toScreen()(inkOfHand(*hand));
                 reach = reach ? around(*reach, ink) : ink;
             }
             game.wait(1.0 / 60);

@@ -19,6 +19,23 @@ constexpr Vec2 kCardButton{119, 33};
 constexpr Vec2 kInfoButton{207, 490};
 constexpr float kLevelY = 511.5f;
 
+/// Where a card's words stand across it: its names on the card, and the words of its trial on that button.
+struct CardWords {
+    float names;
+    Vec2 namesAnchor;
+    float namesWidth;
+    float trial;
+    float trialWidth;
+};
+constexpr CardWords kMiddleWords{113, anchor::kCentre, 230, 87, 130};
+// The second hero's lesson hangs its hand below the screen's close button, over the middle of the last card: that
+// card's words stand right of it, the trial's before the information button.
+constexpr CardWords kRightWords{228, anchor::kRight, 86, 135, 44};
+
+const CardWords& wordsOf(KnightKind hero) {
+    return rowOf(hero) == std::ssize(kAllKnights) - 1 ? kRightWords : kMiddleWords;
+}
+
 struct TrialLook {
     const char* icon;
     const char* price;
@@ -92,8 +109,14 @@ HeroList::Card HeroList::addCard(KnightKind hero, int accountLevel) {
     const Vec2 centre{cardX(hero), kCardY};
     heroListLayer.image(fmt::format("Knight_Ch{:02}.png", number), centre);
     const Ui ui = heroListLayer.in(heroListLayer.add<Group>().at(centre - kCardSize.centre()));
-    ui.label(fmt::format("knightName{}_1", number), 18, {113, 446}).tinted(kYellow).outlined(2);
-    ui.label(fmt::format("knightName{}_2", number), 23, {113, 421}).tinted(kYellow).outlined(2);
+    const CardWords& words = wordsOf(hero);
+    for (const auto& [line, size, y] : {std::tuple{1, 18, 446.f}, {2, 23, 421.f}}) {
+        ui.label(fmt::format("knightName{}_{}", number, line), size, {words.names, y})
+            .anchored(words.namesAnchor)
+            .tinted(kYellow)
+            .outlined(2)
+            .fitted(words.namesWidth);
+    }
     Card card{
         .heroUnlockedMark = &ui.button("Main_YellowSquare", kCardButton, commandFor(KnightTag::Choose, hero)),
         .heroLockPrice = &addSoulButton(ui, hero),
@@ -119,9 +142,10 @@ void HeroList::addTrial(Ui onCard, Card& card, KnightKind hero) {
     const TrialLook& look = kTrialLooks[trialOf(hero) - kHeroTrials.data()];
     card.heroLockMark = &onCard.button("Main_YellowSquare", {119, 490}, commandFor(KnightTag::UnlockByTrial, hero));
     const Ui ui = onCard.in(*card.heroLockMark);
-    ui.label("knightInfo47", 16, {87, 44}).tinted(kGreen).outlined(2).fitted(130);
+    const CardWords& words = wordsOf(hero);
+    ui.label("knightInfo47", 16, {words.trial, 44}).tinted(kGreen).outlined(2).fitted(words.trialWidth);
     ui.image(look.icon, {25, 28}).scaled(look.iconScale);
-    ui.literal(look.price, 16, {87, 24}).tinted(kGreen).outlined(2);
+    ui.literal(look.price, 16, {words.trial, 24}).tinted(kGreen).outlined(2).fitted(words.trialWidth);
 }
 
 void HeroList::show(std::span<const Knight> heroes, const std::array<Knight, kPartySize>& party) {

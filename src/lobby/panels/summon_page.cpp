@@ -45,6 +45,12 @@ constexpr std::array<Lines, SummonPage::kCardsWithOdds> kOddsLines{{
     {{{"ServantBuy4", 351, kYellow, 18}, {"ServantBuy6", 220, kGreen, 18}}},
 }};
 
+constexpr float kWaitLine = 139;
+constexpr SummonPage::WaitPlaces kFreeWait{-2, -2, anchor::kCentre};
+// The video's picture takes the left of its button, and the servants lesson's hand, pointing at the summon below,
+// hangs over its middle: the word that it is free ends at the button's right end.
+constexpr SummonPage::WaitPlaces kVideoWait{13, 76, anchor::kRight};
+
 constexpr float middleOf(int card) {
     return 120 + kCardPitch * card;
 }
@@ -83,8 +89,8 @@ SummonPage::SummonPage(Ui ui)
     ui.image("Common_SummonsSix.png", {middleOf(0), 465});
     ui.literal("5", 30, {middleOf(0) - 15, 469}).tinted(kRed);
     ui.literal("+1", 24, {middleOf(0) + 12, 466}).tinted(kRed);
-    freeSummon_ = addWait(ui, 1, {kServantBuy, SummonTag::Free}, -2);
-    adSummon_ = addWait(ui, 2, {kServantBuy, SummonTag::Video}, 13);
+    freeSummon_ = addWait(ui, 1, {kServantBuy, SummonTag::Free}, kFreeWait);
+    adSummon_ = addWait(ui, 2, {kServantBuy, SummonTag::Video}, kVideoWait);
     ui.image("Common_Video02.png", {middleOf(2) - 60, 141}).scaled(0.55f);
 }
 
@@ -120,11 +126,15 @@ void SummonPage::addOdds(Ui ui, int card) {
     addLines(ui, kOddsLines[card], middle);
 }
 
-SummonPage::Wait SummonPage::addWait(Ui ui, int card, Command command, float labelShift) {
+SummonPage::Wait SummonPage::addWait(Ui ui, int card, Command command, WaitPlaces places) {
     const float x = middleOf(card);
     ui.button("Main_YellowSquare", {x, 137}, command);
-    return {&ui.label("MenuInfo24", 16, {x + labelShift, 139}).tinted(kGreen),
-            &badge(ui, "Main_Point01.png", {x + 70, 149})};
+    const Vec2 time{x + places.time, kWaitLine};
+    return {&ui.label("MenuInfo24", 16, time).tinted(kGreen),
+            &badge(ui, "Main_Point01.png", {x + 70, 149}),
+            time,
+            {x + places.free, kWaitLine},
+            places.freeAnchor};
 }
 
 void SummonPage::showTickets(int card, int tickets) {
@@ -150,6 +160,8 @@ void SummonPage::showWait(const Wait& wait, int seconds) const {
     wait.label->setText(seconds > 0
                             ? fmt::format("{:02} : {:02} : {:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
                             : texts_["MenuInfo25"]);
+    wait.label->setPosition(seconds > 0 ? wait.time : wait.free);
+    wait.label->setAnchor(seconds > 0 ? anchor::kCentre : wait.freeAnchor);
     wait.mark->setVisible(seconds <= 0);
 }
 

@@ -9,6 +9,12 @@ namespace kestrune::lobby {
 /// The six cards of summons, under the two mileage gauges.
 class SummonPage {
 public:
+    /// Where a wait's label stands, from the middle of its card: the time, and the word that the summon is free.
+    struct WaitPlaces {
+        float time;
+        float free;
+        Vec2 freeAnchor;
+    };
     /// The cards that can be paid with gems also state their odds.
     static constexpr int kCardsWithOdds = 3;
 
@@ -36,11 +42,14 @@ private:
     struct Wait {
         Label* label;
         Sprite* mark;
+        Vec2 time;
+        Vec2 free;
+        Vec2 freeAnchor;
     };
 
     void addCard(Ui ui, int card);
     void addOdds(Ui ui, int card);
-    Wait addWait(Ui ui, int card, Command command, float labelShift);
+    Wait addWait(Ui ui, int card, Command command, WaitPlaces places);
     void showWait(const Wait& wait, int seconds) const;
 
     const TextTable& texts_;

@@ -10,6 +10,9 @@ constexpr float kTabY = 541;
 constexpr Vec2 kTabCaptionPlace{43, 32};
 constexpr float kCaptionWidth = 76;
 constexpr Color kLockedCaption{127, 127, 127};
+/// Where the dismantle button's face ends on the right; its caption keeps as far from it on either side.
+constexpr float kDismantleFaceRight = 82;
+constexpr float kDismantleCaptionY = 35;
 
 std::string portraitOf(KnightKind hero) {
     return fmt::format("Common_Tap_Ch{:02}.png", hero == KnightKind::None ? 0 : knightNumber(hero));
@@ -33,7 +36,9 @@ UnitPanel::UnitPanel(Ui ui, Layer& aboveTopBar, const UnitScreenTraits& traits, 
 
 void UnitPanel::addUnitButtons(Ui ui) {
     dismantleButton = &ui.z(10).button("Common_Eight04", {147, 542}, {traits_.callback, UnitTag::Dismantle});
-    ui.in(*dismantleButton).label(traits_.dismantleCaption, 14, {44, 35}).fitted(kCaptionWidth);
+    ui.in(*dismantleButton)
+        .label(traits_.dismantleCaption, 14, {traits_.dismantleCaptionX, kDismantleCaptionY})
+        .fitted(2 * (kDismantleFaceRight - traits_.dismantleCaptionX));
     ui.in(*dismantleButton).image(traits_.dismantlePicture, {-34, 33});
 
     const auto padlock = [&](const char* picture, std::string_view key) {

@@ -34,6 +34,9 @@ constexpr UnitScreenTraits kServants{
     .statCaptions = {"Servant8", "Servant9", "Servant10", "Servant11"},
     .elementCaptionX = 307,
     .elementIconX = 278,
+    // In the right part of its button: the servants lesson's hand that points at the first servant comes down over
+    // the left part.
+    .dismantleCaptionX = 58,
 };
 
 constexpr UnitScreenTraits kArtifacts{
@@ -61,6 +64,7 @@ constexpr UnitScreenTraits kArtifacts{
     .statCaptions = {"Servant96", "Servant97", "Servant100", "Servant101"},
     .elementCaptionX = 257,
     .elementIconX = 328,
+    .dismantleCaptionX = 44,
 };
 
 }  // namespace

@@ -34,6 +34,8 @@ struct UnitScreenTraits {
     std::string_view nameFamily, valueCaption, dismantleCaption, dismantleQuestion, statsTitle;
     std::array<std::string_view, 4> statCaptions;
     float elementCaptionX, elementIconX;
+    /// The middle of the dismantle caption on its button.
+    float dismantleCaptionX;
 
     /// The unit's cell; the blank one for id 0.
     std::string picture(int id) const;
