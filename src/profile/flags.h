@@ -20,7 +20,9 @@ inline constexpr Flag<int> kSaveCombo{"SaveCombo"};            ///< A combo carr
 inline constexpr Flag<int> kPause{"PAUSE"};                    ///< 1 asks the running battle to pause.
 inline constexpr Flag<bool> kOnPause{"onPause"};               ///< The game was in the background.
 
-inline constexpr Flag<int> kStory{"STORY"};        ///< 0 for a new player, 21 after the prologue.
+inline constexpr Flag<int> kStory{"STORY"};  ///< 0 for a new player, 21 after the prologue.
+/// The story's lines are numbered up to this.
+inline constexpr int kLastStoryLine = 200;
 inline constexpr Flag<int> kTutorial{"Tutorial"};  ///< The lobby's step 1..15.
 /// 0 while the lobby's lesson in "Tutorial" is not owed; from its prompt until its reward is paid, 1 + the number of
 /// its works done, which are not asked for again.
@@ -39,7 +41,8 @@ inline constexpr Flag<int> kBlocked{"BLOCK"};      ///< 1 when the server has bl
 inline constexpr Flag<int> kGameLoad{"GAMELOAD"};  ///< 0 from a restore until the next upload.
 inline constexpr Flag<std::string> kNickname{"TaazmVi"};
 inline constexpr Flag<std::string> kInstallId{"MoUfCvZrT"};
-/// "CODE COUNT" of each coupon's use that the server confirmed once its lobby had been left; paid by the next lobby.
+/// "CODE COUNT" of each coupon's use that the server confirmed, one for each family. The game on the device is paid for
+/// each whose family it lacks, so that a restore keeps what was paid into the game that it replaces.
 inline constexpr Flag<std::string> kCouponAnswered{"CouponAnswered"};
 /// The coupon codes sent and not yet looked up by a lobby in play, in the order sent; the next lobby looks them up.
 inline constexpr Flag<std::string> kCouponsWaiting{"CouponsWaiting"};

@@ -46,8 +46,10 @@ constexpr int gradeNumber(UnitGrade grade) {
 }
 
 /// Enchant items lie in both inventories among the units, and have no stats.
+inline constexpr int kFirstEnchantItem = 1001;
+inline constexpr int kLastEnchantItem = 1003;
 constexpr bool isEnchantItem(int unitId) {
-    return unitId >= 1001 && unitId <= 1003;
+    return unitId >= kFirstEnchantItem && unitId <= kLastEnchantItem;
 }
 
 /// The number of a servant's skeleton and name: the upper part of each band wears the looks of an earlier servant.

@@ -116,11 +116,8 @@ inline constexpr Name kVideoOffers = "DB_ADCOUNT";  ///< Left today.
 inline constexpr Name kSpareVideoOffers = "DB_ADCOUNT2";
 inline constexpr Name kPlayTime = "DB_GooglePlay_Time";
 inline constexpr Name kSaveTime = "DB_SaveTime";  ///< On the server's clock.
-inline constexpr Name kSaveDate = "DB_SaveDate";  ///< YYYYMMDD of `kSaveTime`, which knows no year. Not in the cloud.
-// What a time told ahead of the last visit gave (`lobby::Advance`). Not in the cloud.
-inline constexpr Name kCountedDate = "DB_CountedDate";
-inline constexpr Name kCountedTime = "DB_CountedTime";
-inline constexpr Name kAheadDate = "DB_AheadDate";
+/// YYYYMMDD of `kSaveTime`, which knows no year. Not in the cloud, whose copy carries its own time instead.
+inline constexpr Name kSaveDate = "DB_SaveDate";
 
 // Reserved. The cloud save carries all but the last.
 inline constexpr Name kAchievements = "DB_ACHV";

@@ -4,7 +4,14 @@
 #include <limits>
 
 #include "profile/amounts.h"
+#include "profile/flags.h"
 #include "profile/keys.h"
+#include "profile/stage_mode.h"
+#include "profile/stats/artifact_stats.h"
+#include "profile/stats/blessings.h"
+#include "profile/stats/experience.h"
+#include "profile/stats/knight_perks.h"
+#include "profile/stats/servant_stats.h"
 #include "profile/unit_inventory.h"
 
 namespace kestrune {
@@ -24,15 +31,49 @@ inline constexpr int kMostFloors = 10'000;
 /// Below 0 a quest's time marks it idle (-1) or finished (-2).
 inline constexpr int kLeastQuestTime = -2;
 
+/// What the game can hold in one value of a field: a range, and within it, where it has gaps, what a table knows.
+struct Bounds {
+    int least = 0;
+    int most = std::numeric_limits<int>::max();
+    bool (*isKnown)(int value) = nullptr;
+
+    bool holds(long long value) const {
+        return value >= least && value <= most && (!isKnown || isKnown(static_cast<int>(value)));
+    }
+};
+
+/// A party place holds one of the kinds, or none.
+inline bool isPartyKnight(int stored) {
+    return stored == static_cast<int>(KnightKind::None) || knightKindOf(stored) != KnightKind::None;
+}
+/// A slot holds nothing, an enchant item, or a unit of its table.
+inline bool isServantOrItem(int id) {
+    return id == 0 || isEnchantItem(id) || servantGifts(id).has_value();
+}
+inline bool isArtifactOrItem(int id) {
+    return id == 0 || isEnchantItem(id) || artifactGifts(id).has_value();
+}
+
+inline constexpr Bounds kServantIds{0, kLastEnchantItem, isServantOrItem};
+inline constexpr Bounds kArtifactIds{0, kLastEnchantItem, isArtifactOrItem};
+inline constexpr Bounds kDungeonFloor{0, kDungeonCleared};
+inline constexpr Bounds kInventorySlot{0, kInventorySlots};
+inline constexpr Bounds kUnitEnhanceLevel{0, unitEnhanceCap(kMaxUnitTier)};
+/// Transcending stops below it, but a game kept elsewhere may hold the star that awakening asks for.
+inline constexpr Bounds kUnitStar{0, kAwakenStar};
+inline constexpr Bounds kUnitLevel{0, unitLevelCap(kUnitStar.most)};
+inline constexpr Bounds kUnitTier{0, kMaxUnitTier};
+inline constexpr Bounds kBlessingLevel{0, kMaxBlessingLevel};
+/// The record's "STORY", which is not a name of the profile.
+inline constexpr Bounds kStoryLine{0, flag::kLastStoryLine};
+
 struct SaveField {
     key::Name name;
     SaveForm form = SaveForm::Integer;
     int first = 1;
     int last = 0;
+    Bounds bounds{};
     int floorsEach = 1;
-    /// What the game can hold, in each value.
-    int least = 0;
-    int most = std::numeric_limits<int>::max();
 
     constexpr bool isNumber() const { return form == SaveForm::Integer || form == SaveForm::Float; }
     constexpr bool isInventory() const { return form == SaveForm::Servants || form == SaveForm::Artifacts; }
@@ -54,12 +95,12 @@ inline constexpr SaveField kSaveFields[] = {
     {key::kApples},
     {key::kAdamant},
     {key::kSapphires},
-    {key::kProgress},
-    {.name = key::kGold, .most = kBillion - 1},
+    {.name = key::kProgress, .bounds = {1, kFinishedProgress}},
+    {.name = key::kGold, .bounds = {0, kBillion - 1}},
     {key::kGoldBillions},
     {key::kGems},
     {key::kDungeonKeys},
-    {.name = key::kHonor, .most = kBillion - 1},
+    {.name = key::kHonor, .bounds = {0, kBillion - 1}},
     {key::kHonorBillions},
     {key::kTopaz},
     {key::kStars},
@@ -68,64 +109,64 @@ inline constexpr SaveField kSaveFields[] = {
     {key::kMaterial, SaveForm::List, 1, 100},
     {key::kTicket, SaveForm::List, 0, 10},
     {key::kFirstVisit, SaveForm::List, 0, 10},
-    {key::kDungeon1, SaveForm::List, 1, 4},
-    {key::kDungeon2, SaveForm::List, 1, 4},
-    {key::kDungeon3, SaveForm::List, 1, 4},
-    {key::kDungeon4, SaveForm::List, 1, 4},
-    {key::kDungeon5, SaveForm::List, 1, 4},
-    {key::kWeeklyDungeon1, SaveForm::List, 1, 4},
-    {key::kWeeklyDungeon2, SaveForm::List, 1, 4},
-    {key::kWeeklyDungeon3, SaveForm::List, 1, 4},
-    {key::kWeeklyDungeon4, SaveForm::List, 1, 4},
+    {key::kDungeon1, SaveForm::List, 1, 4, kDungeonFloor},
+    {key::kDungeon2, SaveForm::List, 1, 4, kDungeonFloor},
+    {key::kDungeon3, SaveForm::List, 1, 4, kDungeonFloor},
+    {key::kDungeon4, SaveForm::List, 1, 4, kDungeonFloor},
+    {key::kDungeon5, SaveForm::List, 1, 4, kDungeonFloor},
+    {key::kWeeklyDungeon1, SaveForm::List, 1, 4, kDungeonFloor},
+    {key::kWeeklyDungeon2, SaveForm::List, 1, 4, kDungeonFloor},
+    {key::kWeeklyDungeon3, SaveForm::List, 1, 4, kDungeonFloor},
+    {key::kWeeklyDungeon4, SaveForm::List, 1, 4, kDungeonFloor},
     {key::kSoulStone, SaveForm::List, 0, 10},
     {key::kAttendanceDate},
     {key::kAttendanceDays},
     {key::kAttendanceClaimed},
     {key::kSummonMileage},
     {key::kSummonMileage2},
-    {key::kAccountLevel},
+    {.name = key::kAccountLevel, .bounds = {1, kMaxAccountLevel}},
     {key::kAccountExp, SaveForm::Float},
-    {key::kPartyKnight, SaveForm::List, 0, 3},
-    {key::kKnightHonorTrack, SaveForm::List, 1, 8},
-    {key::kKnightTrack1, SaveForm::List, 1, 8},
-    {key::kKnightTrack2, SaveForm::List, 1, 8},
-    {key::kKnightLevel, SaveForm::List, 1, 8},
-    {key::kKnightStar, SaveForm::List, 1, 8},
-    {key::kKnightTier, SaveForm::List, 1, 8},
+    {key::kPartyKnight, SaveForm::List, 0, 3, {0, static_cast<int>(KnightKind::None), isPartyKnight}},
+    {key::kKnightHonorTrack, SaveForm::List, 1, 8, {0, honorTrackCap(kMaxKnightTier)}},
+    {key::kKnightTrack1, SaveForm::List, 1, 8, {0, kMaxTrackLevel}},
+    {key::kKnightTrack2, SaveForm::List, 1, 8, {0, kMaxTrackLevel}},
+    {key::kKnightLevel, SaveForm::List, 1, 8, {0, heroLevelCap(kMaxKnightStar)}},
+    {key::kKnightStar, SaveForm::List, 1, 8, {0, kMaxKnightStar}},
+    {key::kKnightTier, SaveForm::List, 1, 8, {0, kMaxKnightTier}},
     {key::kServantSlotLevel},
-    {key::kPartyServant, SaveForm::List, 0, 3},
-    {key::kServantId, SaveForm::Servants},
-    {key::kServantLevel, SaveForm::Servants},
+    {key::kPartyServant, SaveForm::List, 0, 3, kInventorySlot},
+    {.name = key::kServantId, .form = SaveForm::Servants, .bounds = kServantIds},
+    {.name = key::kServantLevel, .form = SaveForm::Servants, .bounds = kUnitLevel},
     {key::kServantExp, SaveForm::Servants},
-    {key::kServantEnhanceLevel, SaveForm::Servants},
+    {.name = key::kServantEnhanceLevel, .form = SaveForm::Servants, .bounds = kUnitEnhanceLevel},
     {key::kServantEnhanceExp, SaveForm::Servants},
-    {key::kServantStar, SaveForm::Servants},
-    {key::kServantPartyMark, SaveForm::Servants},
+    {.name = key::kServantStar, .form = SaveForm::Servants, .bounds = kUnitStar},
+    {.name = key::kServantPartyMark, .form = SaveForm::Servants, .bounds = {0, kPartySize}},
     {key::kServantLocked, SaveForm::Servants},
-    {key::kServantTier, SaveForm::Servants},
+    {.name = key::kServantTier, .form = SaveForm::Servants, .bounds = kUnitTier},
     {key::kArtifactSlotLevel},
-    {key::kPartyArtifact, SaveForm::List, 0, 8},
-    {key::kArtifactId, SaveForm::Artifacts},
-    {key::kArtifactLevel, SaveForm::Artifacts},
+    {key::kPartyArtifact, SaveForm::List, 0, 8, kInventorySlot},
+    {.name = key::kArtifactId, .form = SaveForm::Artifacts, .bounds = kArtifactIds},
+    {.name = key::kArtifactLevel, .form = SaveForm::Artifacts, .bounds = kUnitLevel},
     {key::kArtifactExp, SaveForm::Artifacts},
-    {key::kArtifactEnhanceLevel, SaveForm::Artifacts},
+    {.name = key::kArtifactEnhanceLevel, .form = SaveForm::Artifacts, .bounds = kUnitEnhanceLevel},
     {key::kArtifactEnhanceExp, SaveForm::Artifacts},
-    {key::kArtifactStar, SaveForm::Artifacts},
-    {key::kArtifactPartyMark, SaveForm::Artifacts},
+    {.name = key::kArtifactStar, .form = SaveForm::Artifacts, .bounds = kUnitStar},
+    {.name = key::kArtifactPartyMark, .form = SaveForm::Artifacts, .bounds = {0, kArtifactPositions}},
     {key::kArtifactPositionOpen, SaveForm::List, 0, 8},
     {key::kArtifactLocked, SaveForm::Artifacts},
-    {key::kArtifactTier, SaveForm::Artifacts},
+    {.name = key::kArtifactTier, .form = SaveForm::Artifacts, .bounds = kUnitTier},
     {key::kSaveTime},
-    {.name = key::kQuestTime, .form = SaveForm::List, .first = 0, .last = 23, .least = kLeastQuestTime},
+    {key::kQuestTime, SaveForm::List, 0, 23, {kLeastQuestTime}},
     {key::kDailyClaimed, SaveForm::List, 0, 8},
     {key::kDailyCount, SaveForm::List, 0, 8},
     {key::kWeeklyClaimed, SaveForm::List, 0, 8},
     {key::kWeeklyCount, SaveForm::List, 0, 8},
     {key::kAchievements},
     {key::kKnightAchievements},
-    {key::kBlessingB, SaveForm::List, 0, 5},
-    {key::kBlessingG, SaveForm::List, 0, 5},
-    {key::kBlessingV, SaveForm::List, 0, 6},
+    {key::kBlessingB, SaveForm::List, 0, 5, kBlessingLevel},
+    {key::kBlessingG, SaveForm::List, 0, 5, kBlessingLevel},
+    {key::kBlessingV, SaveForm::List, 0, 6, kBlessingLevel},
     {key::kEventClaimed, SaveForm::List, 1, 15},
     {key::kEventCount, SaveForm::List, 1, 15},
     {key::kEventDay},
@@ -134,8 +175,8 @@ inline constexpr SaveField kSaveFields[] = {
     {key::kCouponUsed, SaveForm::List, 0, 15},
     {key::kDungeonCooldown, SaveForm::List, 0, 5},
     {.name = key::kStageTime, .form = SaveForm::Floors, .floorsEach = 10},
-    {.name = key::kStageStar, .form = SaveForm::Floors, .floorsEach = 1},
-    {.name = key::kStageBox, .form = SaveForm::Floors, .floorsEach = 5},
+    {.name = key::kStageStar, .form = SaveForm::Floors, .bounds = {0, kMostStars}, .floorsEach = 1},
+    {.name = key::kStageBox, .form = SaveForm::Floors, .bounds = {0, kStarBoxes}, .floorsEach = 5},
     {key::kFreeSummonTime},
     {key::kVideoSummonTime},
     {key::kSpareTime},

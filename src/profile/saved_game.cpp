@@ -11,6 +11,7 @@
 #include "engine/core/json.h"
 #include "profile/profile_store.h"
 #include "profile/save_fields.h"
+#include "profile/save_stamp.h"
 #include "profile/stage_mode.h"
 #include "profile/unit_inventory.h"
 
@@ -18,6 +19,7 @@ namespace kestrune {
 namespace {
 
 constexpr std::string_view kNickname = "Nickname";
+constexpr SaveField kStoryField{.name = flag::kStory.name, .bounds = kStoryLine};
 
 /// The account levels at which a restored player goes on with a lesson, from `kFirstLesson` up.
 constexpr std::array kLessonLevels{5, 7, 9, 12, 16, 20, 21, 24, 26, 27, 28, 32, 33, 35};
@@ -28,17 +30,14 @@ struct Contents {
     int blocked = 0;
     std::string nickname;
     int story = 0;
+    int saveTime = 0;  ///< YYMMDDHH; 0 where the record carries none that can be read.
     float accountExp = 0;
     /// By the field of `kSaveFields`: one value for a number, and a list's from its first index. The float has none.
     std::vector<std::vector<int>> values;
 };
 
-bool holds(const SaveField& field, long long value) {
-    return value >= field.least && value <= field.most;
-}
-
 std::optional<int> wholeNumber(const Json::Value& value, const SaveField& field) {
-    if (!value.isInt() || !holds(field, value.asInt())) return std::nullopt;
+    if (!value.isInt() || !field.bounds.holds(value.asInt())) return std::nullopt;
     return value.asInt();
 }
 
@@ -54,7 +53,7 @@ std::optional<int> pieceValue(std::string_view piece, const SaveField& field) {
         if (magnitude > std::numeric_limits<int>::max() + 1LL) return std::nullopt;
     }
     const long long value = negative ? -magnitude : magnitude;
-    if (!holds(field, value)) return std::nullopt;
+    if (!field.bounds.holds(value)) return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -94,14 +93,21 @@ std::optional<float> accountExperience(const Json::Value& value) {
     return static_cast<float>(number);
 }
 
+/// The record's own time, which the lobby sent with it.
+constexpr std::string_view kRecordTime = "SAVE_TIME";
+
 std::optional<Contents> readContents(const Json::Value& fields) {
     const Json::Value& blocked = jsonMember(fields, flag::kBlocked.name);
     const Json::Value& nickname = jsonMember(fields, kNickname);
-    const std::optional<int> story = wholeNumber(jsonMember(fields, flag::kStory.name), {.name = flag::kStory.name});
+    const std::optional<int> story = wholeNumber(jsonMember(fields, flag::kStory.name), kStoryField);
     const Json::Value& progress = jsonMember(fields, key::kProgress);
     if (!blocked.isInt() || !nickname.isString() || !story || !progress.isInt()) return std::nullopt;
 
-    Contents contents{.blocked = blocked.asInt(), .nickname = nickname.asString(), .story = *story};
+    const Json::Value& saveTime = jsonMember(fields, kRecordTime);
+    Contents contents{.blocked = blocked.asInt(),
+                      .nickname = nickname.asString(),
+                      .story = *story,
+                      .saveTime = saveTime.isInt() ? saveTime.asInt() : 0};
     for (const SaveField& field : kSaveFields) {
         if (field.form == SaveForm::Float) {
             const std::optional<float> experience = accountExperience(jsonMember(fields, field.name));
@@ -158,8 +164,8 @@ void SavedGame::restore(ProfileStore& profile) const {
             profile.SaveData_D(field.name, values[at], first + static_cast<int>(at));
         }
     }
-    // The record knows no year, and the date that this device kept belongs to the game that it replaces.
-    profile.SaveData_D(key::kSaveDate, 0);
+    // The record's own time dates its latest time, which comes back as the latest that the lobby has seen.
+    profile.SaveData_D(key::kSaveDate, saveStampDate(contents->saveTime));
     profile.flush();
     profile.set(flag::kStory, contents->story);
     profile.set(flag::kGameLoad, 0);

@@ -14,6 +14,11 @@ inline constexpr int kChapterCount = kFloorsPerDifficulty / kFloorsPerChapter;
 inline constexpr int kBlocksPerDifficulty = kFloorsPerDifficulty / kFloorsPerBlock;
 /// "DB_Stage", the adventure's progress, counts floors through all difficulties and holds the next one to play.
 inline constexpr int kLastProgress = kDifficultyCount * kFloorsPerDifficulty;
+/// The progress once the last floor has been won, which it keeps from then on.
+inline constexpr int kFinishedProgress = kLastProgress + 1;
+/// The red stars that a block can earn, and the star boxes of a chapter.
+inline constexpr int kMostStars = 3;
+inline constexpr int kStarBoxes = 3;
 
 inline constexpr int kTrainingFloorsADay = 300;
 /// What a run of the adventure costs.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/numbers.h"
 #include "profile/ids.h"
 
 namespace kestrune {
@@ -7,6 +10,16 @@ namespace kestrune {
 inline constexpr int kMaxUnitTier = 10;
 /// Stars beyond this add nothing to a unit's stats.
 inline constexpr int kMaxUnitStar = 9;
+/// What awakening asks for: one more than transcending gives, so that only a game from elsewhere holds it.
+inline constexpr int kAwakenStar = kMaxUnitStar + 1;
+
+// Wide, since stars and tiers come from the profile, which may hold anything.
+constexpr int unitLevelCap(int star) {
+    return clampToInt(std::int64_t{star} * 30 + 30);
+}
+constexpr int unitEnhanceCap(int tier) {
+    return clampToInt(std::int64_t{tier} * 3 + 30);
+}
 
 /// One servant, artifact or enchant item. Id 0 is an empty slot.
 struct Unit {

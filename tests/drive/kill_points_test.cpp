@@ -40,6 +40,8 @@ struct Deed {
     std::string stage;  ///< The world, and the profile as it is before the deed, ending in the launch.
     std::string play;   ///< The deed, through its buttons.
     std::string relaunch = kToLobby;
+    /// Looks at the game that was killed, before the relaunch.
+    std::function<void(PlayedGame&)> noteKilled = [](PlayedGame&) {};
     /// Whether what the relaunch found holds the deed whole or not at all.
     std::function<testing::AssertionResult(PlayedGame&)> isWholeOrNone;
 };
@@ -92,6 +94,7 @@ int killAfterEachCommit(const Deed& deed) {
         const bool played_out = played.run(deed.play) == Status::Passed;
         const bool killed = !played.game.isRunning();
         EXPECT_TRUE(played_out || killed) << played.output;
+        deed.noteKilled(played);
         EXPECT_TRUE(played.passes(deed.relaunch));
         EXPECT_TRUE(deed.isWholeOrNone(played));
         if (!killed || commits == 100 || testing::Test::HasFailure()) {
@@ -187,6 +190,68 @@ TEST(KillPoints, ACouponIsMarkedUsedWithItsReward) {
                              fmt::format("{} gems with the coupon's family at {}", gems, used));
             },
     });
+}
+
+TEST(KillPoints, ACouponConfirmedWhileALoadIsOutIsPaidOnceIntoTheGameThatStands) {
+    // The server keeps a game of 777 gold; this device plays one of 500.
+    const std::string stage = kLobbyPlayer + R"(
+        flag Guest 1
+        profile DB_GOLD 0 777
+    )" + kToLobby + R"(
+        button menuCallback 600
+        button OptionCallback 1
+        button OptionCallback 111
+        until 2 key PopUpText72
+        wait 3
+        launch
+        profile DB_GOLD 0 500
+        reply getCouponTandRix.php 200 "{\"COUPON\":\"Y1DAWN01\",\"USEOK\":0}"
+        reply editCouponTandRix.php 200 "{\"COUPON\":\"Y1DAWN01\",\"USEOK\":1}"
+        server slow 1
+    )" + kToLobby;
+    const std::string sendCode = R"(button menuCallback 600
+        button OptionCallback 2
+        button OptionCallback 16
+        button OptionCallback 1
+        button OptionCallback 23
+        button OptionCallback 21
+        button OptionCallback 12
+        button OptionCallback 35
+        button OptionCallback 10
+        button OptionCallback 1
+        button OptionCallback 777
+        button OptionCallback 444
+    )";
+    const std::string load = "button OptionCallback 21\nbutton OptionCallback 22\n";
+    const std::string confirmedFirst = "until 2 log \"coupon OK\"\nexpect not log \"LOAD_GAME_DATA completed\"\n";
+    const std::string loadedFirst = "until 2 log \"LOAD_GAME_DATA completed\"\nexpect not log \"coupon OK\"\n";
+    const std::string settle = "wait 4\nexpect profile DB_GOLD 0 == 200777";
+    // The use is confirmed a second after the lookup's answer, and the saved game comes a second after the load.
+    const std::pair<const char*, std::string> orders[]{
+        {"the use confirmed first", sendCode + "wait 1.2\n" + load + confirmedFirst + settle},
+        {"the saved game first", sendCode + load + loadedFirst + settle},
+    };
+    for (const auto& [order, play] : orders) {
+        SCOPED_TRACE(order);
+        bool confirmed = false;
+        killAfterEachCommit({
+            .stage = stage,
+            .play = play,
+            .noteKilled = [&](PlayedGame& played) { confirmed = played.game.log().contains("coupon OK!!!!!!!!!"); },
+            .isWholeOrNone =
+                [&](PlayedGame& played) {
+                    const int gold = value(played, key::kGold);
+                    const int used = value(played, key::kCouponUsed, 0);
+                    const int tickets = value(played, key::kTicket, 2);
+                    // Paid into either game, once, exactly when the confirmation had come before the kill.
+                    const bool paid = used == 1 && tickets == 5 && (gold == 200'500 || gold == 200'777);
+                    const bool unpaid = used == 0 && tickets == 0 && (gold == 500 || gold == 777);
+                    return holds(confirmed ? paid : unpaid,
+                                 fmt::format("{} gold, {} tickets and the mark at {}, {}", gold, tickets, used,
+                                             confirmed ? "confirmed" : "unconfirmed"));
+                },
+        });
+    }
 }
 
 TEST(KillPoints, ARestoreTakesTheServersGameWholeOrNotAtAll) {

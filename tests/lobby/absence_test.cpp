@@ -76,7 +76,7 @@ TEST(Absence, CatchesUpTheTimeAwayOnceAndNothingForATimeBehind) {
         {"undated, hours ahead", wednesday, at(2026, 3, 4, 15), false, 3 * kHour, false, false},
         {"undated, out of the leap day", at(2028, 2, 29, 20), at(2028, 3, 1, 6), false, 10 * kHour, true, false},
         {"undated, an hour behind", wednesday, at(2026, 3, 4, 11), false, 0, false, false},
-        {"undated, over New Year", at(2026, 12, 31, 23), at(2027, 1, 1, 1), false, 0, true, false},
+        {"undated, over New Year", at(2026, 12, 31, 23), at(2027, 1, 1, 1), false, 2 * kHour, true, false},
         {"undated, the same day a month on", at(2026, 2, 4, 12), wednesday, false, kDay, true, true},
     };
     for (const auto& [name, left, back, dated, caughtUp, newDay, newWeek] : cases) {
@@ -87,7 +87,8 @@ TEST(Absence, CatchesUpTheTimeAwayOnceAndNothingForATimeBehind) {
         EXPECT_LE(absence.seconds, std::max(secondsBetween(left, back), 0LL));
         EXPECT_EQ(absence.newDay, newDay);
         EXPECT_EQ(absence.newWeek, newWeek);
-        const bool keepsLastVisit = dated && secondsBetween(left, back) < 0;
+        const long long behind = -secondsBetween(left, back);
+        const bool keepsLastVisit = behind > 0 && behind <= 2 * kDay;
         EXPECT_EQ(absence.next.preSumTime, keepsLastVisit ? last.preSumTime : sumTimeOf(back));
         EXPECT_EQ(absence.next.dayOfMonth, newDay || newWeek ? back.day : left.day);
 
@@ -111,9 +112,9 @@ struct Told {
     bool newDay;
 };
 
-TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
+TEST(Absence, EachDateTurnsOnceAndATimeAheadStopsTheClockNoLongerThanTwoDays) {
     const ServerTime left = at(2026, 3, 4, 12);
-    // The true times that follow a time told ahead, which gave a day: it is waited out until noon on the 5th.
+    // The true times that follow a time told ahead by a day, which gave a day: nothing comes until noon on the 5th.
     const std::vector<Told> trueTimes{{at(2026, 3, 4, 18), 0, false},
                                       {at(2026, 3, 5, 3), 0, false},
                                       {at(2026, 3, 5, 13), kHour, false},
@@ -124,12 +125,18 @@ TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
         told.insert(told.end(), trueTimes.begin(), trueTimes.end());
         return told;
     };
+    // The true times after a time told more than two days ahead: the first is the latest time, and all goes on.
+    const std::vector<Told> trueTimesAfterFar{
+        {at(2026, 3, 4, 18), 0, false}, {at(2026, 3, 5, 3), 9 * kHour, true}, {at(2026, 3, 5, 13), 10 * kHour, false}};
+    const auto afterFar = [&](std::vector<Told> told) {
+        told.insert(told.end(), trueTimesAfterFar.begin(), trueTimesAfterFar.end());
+        return told;
+    };
     const struct {
         const char* name;
         ServerTime left;
         bool dated;
-        /// At the last reply all the time that passed since the first visit has been counted: no more was taken back
-        /// than a time told ahead gave. Not so where an absence was longer than a day.
+        /// At the last reply all the time that passed since the first visit has been counted, no more and no less.
         bool countsAll;
         std::vector<Told> told;
     } cases[]{
@@ -159,45 +166,53 @@ TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
           {at(2029, 4, 4, 12), kDay, true},
           {at(2029, 4, 4, 13), kHour, false}}},
         {"a day ahead", left, true, true, after({at(2026, 3, 5, 12), kDay, true})},
+        // What lies ahead past a day is not given: the clock stops until the time told.
         {"a day and a quarter ahead",
          left,
          true,
-         true,
+         false,
          {{at(2026, 3, 5, 18), kDay, true},
           {at(2026, 3, 4, 18), 0, false},
-          {at(2026, 3, 5, 3), 0, false},
-          {at(2026, 3, 5, 13), kHour, false},
-          {at(2026, 3, 5, 20), 7 * kHour, false},
+          {at(2026, 3, 5, 13), 0, false},
+          {at(2026, 3, 5, 20), 2 * kHour, false},
           {at(2026, 3, 6, 0, 10), 4 * kHour + 10 * kMinute, true}}},
-        {"a year ahead", left, true, true, after({at(2027, 3, 4, 12, 30), kDay, true})},
-        {"year 9999", left, true, true, after({at(9999, 12, 31, 23, 59, 59), kDay, true})},
-        {"year 9999, then days away",
+        {"two days ahead, the longest stop",
          left,
          true,
          false,
-         {{at(9999, 12, 31, 23, 59, 59), kDay, true},
-          {at(2026, 3, 4, 18), 0, false},
-          {at(2026, 3, 8, 12), kDay, true},
-          {at(2026, 3, 8, 12, 30), 30 * kMinute, false}}},
-        {"year 9999 twice",
+         {{at(2026, 3, 6, 12), kDay, true},
+          {at(2026, 3, 4, 13), 0, false},
+          {at(2026, 3, 6, 11), 0, false},
+          {at(2026, 3, 6, 13), kHour, false},
+          {at(2026, 3, 7, 0, 10), 11 * kHour + 10 * kMinute, true}}},
+        // Past two days behind the latest time, the clock was wrong, and the reply is the latest time: its date may
+        // turn once more.
+        {"two days and an hour ahead",
          left,
          true,
+         false,
+         {{at(2026, 3, 6, 13), kDay, true},
+          {at(2026, 3, 4, 12, 30), 0, false},
+          {at(2026, 3, 4, 13, 30), kHour, false},
+          {at(2026, 3, 5, 0, 10), 10 * kHour + 40 * kMinute, true},
+          {at(2026, 3, 6, 13, 30), kDay, true}}},
+        {"a year ahead", left, true, false, afterFar({{at(2027, 3, 4, 12, 30), kDay, true}})},
+        {"year 9999", left, true, false, afterFar({{at(9999, 12, 31, 23, 59, 59), kDay, true}})},
+        {"year 9999 twice", left, true, false,
+         afterFar({{at(9999, 12, 31, 23, 59, 59), kDay, true}, {at(9999, 12, 31, 23, 59, 59), 0, false}})},
+        {"year 9999 after days away, then days of play",
+         left,
          true,
-         {{at(9999, 12, 31, 23, 59, 59), kDay, true},
-          {at(9999, 12, 31, 23, 59, 59), 0, false},
-          {at(2026, 3, 5, 13), kHour, false},
-          {at(2026, 3, 6, 0, 10), 11 * kHour + 10 * kMinute, true}}},
+         false,
+         {{at(2026, 3, 7, 12), kDay, true},
+          {at(9999, 12, 31, 23, 59, 59), kDay, true},
+          {at(2026, 3, 7, 18), 0, false},
+          {at(2026, 3, 8, 12), 18 * kHour, true},
+          {at(2026, 3, 9, 12), kDay, true}}},
         {"undated, a day ahead", left, false, true, after({at(2026, 3, 5, 12), kDay, true})},
-        {"undated, year 9999", left, false, true, after({at(9999, 12, 31, 23, 59, 59), kDay, true})},
-        // The same date a year on looks like the same day without a year: it gave half an hour, which is all it takes.
-        {"undated, a year ahead",
-         left,
-         false,
-         true,
-         {{at(2027, 3, 4, 12, 30), 30 * kMinute, false},
-          {at(2026, 3, 4, 18), 5 * kHour + 30 * kMinute, false},
-          {at(2026, 3, 5, 3), 9 * kHour, true},
-          {at(2026, 3, 5, 13), 10 * kHour, false}}},
+        {"undated, year 9999", left, false, false, afterFar({{at(9999, 12, 31, 23, 59, 59), kDay, true}})},
+        // Without its year the last visit is read in the year told, where it lies half an hour before.
+        {"undated, a year ahead", left, false, false, afterFar({{at(2027, 3, 4, 12, 30), 30 * kMinute, false}})},
     };
     for (const auto& [name, left, dated, countsAll, told] : cases) {
         SCOPED_TRACE(name);
@@ -210,18 +225,13 @@ TEST(Absence, EachDateTurnsOnceAndATimeAheadIsWaitedOutNoLonger) {
             EXPECT_EQ(catchUpSeconds(absence.seconds), caughtUp);
             counted += catchUpSeconds(absence.seconds);
             EXPECT_EQ(absence.newDay, newDay);
-            if (absence.newDay) {
-                EXPECT_TRUE(daysTurned.insert(dateOf(time)).second) << "a second time";
-            }
             visit = absence.next;
 
             const Absence again = absenceSince(visit, time);
             EXPECT_EQ(again.seconds, 0);
             EXPECT_FALSE(again.newDay);
         }
-        if (countsAll) {
-            EXPECT_EQ(counted, secondsBetween(left, told.back().time));
-        }
+        EXPECT_EQ(counted == secondsBetween(left, told.back().time), countsAll) << counted;
     }
 }
 
@@ -242,15 +252,6 @@ TEST(Absence, AClockSetBackAndPutRightGivesOnlyTheTimePlayed) {
     EXPECT_EQ(right.seconds, 5 * kMinute);
     EXPECT_FALSE(right.newDay);
     EXPECT_FALSE(right.newWeek);
-}
-
-TEST(Absence, TheLobbysOwnSecondsAreNoTimeAwayWhileATimeAheadIsWaitedOut) {
-    LastVisit visit = absenceSince(visitAt(at(2026, 3, 4, 12)), at(9999, 12, 31, 23, 59, 59)).next;
-    ASSERT_NE(visit.advance.countedDate, 0);
-    // Two hours in the lobby, which its clock gives; the time told ahead still waits out a day of time away.
-    visit.advance.countedTime += 2 * kHour;
-    EXPECT_EQ(absenceSince(visit, at(2026, 3, 5, 13)).seconds, 0);
-    EXPECT_EQ(absenceSince(visit, at(2026, 3, 5, 15)).seconds, kHour);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 struct SaveRecord : ProfileFixture {
+    /// The least of a game that a lobby uploads.
+    SaveRecord() {
+        store.SaveData(key::kProgress, 1);
+        store.SaveData(key::kAccountLevel, 1);
+    }
     std::string record() const { return buildSaveRecord(store, "P 1", 26030412); }
     /// The record as a server hands it back.
     Json::Value reply() const {
@@ -135,10 +140,56 @@ TEST_F(SaveRecord, OnlyValuesThatTheGameCanHoldAreASavedGame) {
              {list("DB_StageStar", zeros(31)), false},
              {list("DB_StageBox", zeros(6)), true},
              {list("DB_StageBox", zeros(7)), false},
+             // Each past what the game holds, and a neighbour within it.
+             {numbers("DB_Stage", kIntMax), false},
+             {numbers("DB_Stage", 2001), true},
+             {list("DB_Choice_Knight", "7z999z999z0"), false},
+             {list("DB_Choice_Knight", "4z999z999z0"), true},
+             {numbers("DB_Knightage_Lv", 2e9), false},
+             {numbers("STORY", 2e9), false},
+             {list("DB_Knight_Lv", "2000000000" + zeros(8).substr(1)), false},
+             {list("DB_Knight_Lv", "1000" + zeros(8).substr(1)), true},
+             {list("DB_Servant", "9999"), false},
+             {list("DB_Servant", "7"), false},
+             {list("DB_Servant", "156"), true},
+             {list("DB_Artifact", "5000"), false},
+             {list("DB_Artifact", "1002"), true},
+             {list("DB_ServantStar", "99"), false},
+             {list("DB_ServantStar", "10"), true},
+             {list("DB_Choice_Servent", "500z0z0z0"), false},
+             {list("DB_Choice_Servent", "100z0z0z0"), true},
+             {list("DB_StageStar", "9"), false},
+             {list("DB_StageStar", "3"), true},
          }) {
         Json::Value fields = reply();
         fields[change.first] = change.second;
         EXPECT_EQ(SavedGame::isWhole(fields), whole) << change.first << " " << change.second.toStyledString();
+    }
+}
+
+/// The record with one value changed: a number, or the first of a list.
+Json::Value withValue(Json::Value fields, const SaveField& field, long long value) {
+    if (field.isNumber()) {
+        fields[std::string(field.name)] = Json::Int64{value};
+        return fields;
+    }
+    const std::string list = fields[std::string(field.name)].asString();
+    fields[std::string(field.name)] = std::to_string(value) + list.substr(std::min(list.find('z'), list.size()));
+    return fields;
+}
+
+TEST_F(SaveRecord, EachFieldRestoresFromItsLeastToItsMostAndNotOnePast) {
+    std::vector<SaveField> fields{{.name = flag::kStory.name, .bounds = kStoryLine}};
+    for (const SaveField& field : kSaveFields) {
+        if (field.form != SaveForm::Float) fields.push_back(field);
+    }
+    const Json::Value whole = reply();
+    for (const SaveField& field : fields) {
+        const auto [least, most, _] = field.bounds;
+        EXPECT_TRUE(SavedGame::isWhole(withValue(whole, field, least))) << field.name << " " << least;
+        EXPECT_TRUE(SavedGame::isWhole(withValue(whole, field, most))) << field.name << " " << most;
+        EXPECT_FALSE(SavedGame::isWhole(withValue(whole, field, least - 1LL))) << field.name << " " << least - 1LL;
+        EXPECT_FALSE(SavedGame::isWhole(withValue(whole, field, most + 1LL))) << field.name << " " << most + 1LL;
     }
 }
 
@@ -160,15 +211,18 @@ TEST_F(SaveRecord, AnEarlyGameLeavesNothingOfALateOne) {
     EXPECT_EQ(store.LoadData(key::kTicket, 0), 3);
     EXPECT_EQ(store.LoadData(key::kTicket, 2), 4);
     EXPECT_EQ(store.LoadData(key::kTicket, 10), 0);
-    EXPECT_EQ(store.LoadData(key::kSaveDate), 0);
+    // The record's own time dates the latest time that comes back with it.
+    EXPECT_EQ(store.LoadData(key::kSaveDate), 20260304);
     EXPECT_EQ(store.get(flag::kNickname), "a");
     EXPECT_EQ(store.get(flag::kBlocked), 1);
     EXPECT_EQ(store.get(flag::kGameLoad), 0);
     EXPECT_EQ(store.get(flag::kTutorial), 10);
 
     early["DB_Knightage_Lv"] = 29;
+    early.removeMember("SAVE_TIME");
     restore(early);
     EXPECT_EQ(store.get(flag::kTutorial), 10);
+    EXPECT_EQ(store.LoadData(key::kSaveDate), 0);
 }
 
 TEST_F(SaveRecord, ARefusedRecordWritesNothing) {

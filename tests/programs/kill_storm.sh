@@ -24,9 +24,9 @@ play_buy+=$(repeat 200 "$buy")
 start_restore="$start_summon""flag Guest 1\n"
 options='back\nwait 0.5\nbutton menuCallback 600\nwait 0.5\n'
 # The back key closes the save popup, and then the options beneath it.
-round_trip="$options""button OptionCallback 1\nbutton OptionCallback 111\nuntil 10 text \"Saved!\"\nback\nback\nwait 0.5\n"
+round_trip="$options""button OptionCallback 1\nbutton OptionCallback 111\nuntil 10 key PopUpText72\nback\nback\nwait 0.5\n"
 round_trip+="button menuCallback 900\nwait 0.5\n$summon$summon$options"
-round_trip+="button OptionCallback 21\nuntil 10 text \"Saved: day\"\nbutton OptionCallback 22\n"
+round_trip+="button OptionCallback 21\nuntil 10 key PopUpText85\nbutton OptionCallback 22\n"
 round_trip+="until 10 log \"LOADING\"\ninclude $common/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n"
 play_restore="include $common/to_lobby.drive\nbutton menuCallback 900\nwait 0.5\n$summon$(repeat 4 "$round_trip")"
 # Floors on auto, straight from the launch: only the progress can be checked, which never goes back.

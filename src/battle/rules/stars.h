@@ -7,8 +7,6 @@
 
 namespace kestrune::battle {
 
-inline constexpr int kMostStars = 3;
-
 /// The stars that a cleared block holds afterwards: at least one, more for a long combo, never fewer than `saved`.
 constexpr int starsAfterClear(int saved, int difficulty, int bestCombo) {
     if (!isDifficulty(difficulty) || bestCombo >= kComboForThreeStars[difficulty - 1]) return kMostStars;

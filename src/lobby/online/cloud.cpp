@@ -45,6 +45,10 @@ void Cloud::isGameCenter() {
     checkStatus(Asker::Game, {});
 }
 
+void Cloud::saveAfterPayment() {
+    checkStatus(Asker::Payment, {});
+}
+
 void Cloud::saveByHand() {
     if (!saveByHandOut_.expired()) return logLine("a save by hand is still out");
     // Every step of the conversation holds the failure, so it lives as long as the conversation does.
@@ -129,7 +133,8 @@ void Cloud::uploadIfAhead(const SaveStatus& status, Asker asker, const Failure& 
         return logLine("logIn Ok");
     }
     logLine("Play_UUID = {} | uuiud = {}", status.installId, profile.get(flag::kInstallId));
-    if (status.playTime >= played) return tellNotSaved(asker, lobby_.text(Message::ServerCopyNotBehind));
+    const bool behind = asker == Asker::Payment ? status.playTime <= played : status.playTime < played;
+    if (!behind) return tellNotSaved(asker, lobby_.text(Message::ServerCopyNotBehind));
     GameCenterSave(failed, again);
 }
 

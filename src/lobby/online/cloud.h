@@ -24,6 +24,8 @@ public:
     /// Asks about the server's copy, and uploads unless that has been played as long. The first check after an install
     /// or a restore uploads also over a copy played as long, but never over one played longer.
     void isGameCenter();
+    /// The same after a payment, which changes the game without playing it: a copy played as long lacks it.
+    void saveAfterPayment();
     /// The same at the player's wish, which is told one outcome: when it was saved, or why nothing was. A press while
     /// one is out joins it.
     void saveByHand();
@@ -42,8 +44,8 @@ private:
     using AskAgain = std::function<void()>;
     using StatusReader = std::function<void(const SaveStatus&)>;
 
-    /// Who wants the game saved: the game by itself, or the player by hand.
-    enum class Asker { Game, Player };
+    /// Who wants the game saved: the game by itself, after a payment, or the player by hand.
+    enum class Asker { Game, Payment, Player };
     /// A conversation creates the server's record once at most.
     enum class Creation { Allowed, Spent };
 

@@ -12,7 +12,9 @@
 #include "app/server/requests.h"
 #include "app/sound/sounds.h"
 #include "engine/core/log.h"
+#include "engine/scene/director.h"
 #include "lobby/online/cloud.h"
+#include "lobby/online/options.h"
 #include "lobby/rules/coupon_family.h"
 #include "lobby/shell/game_title.h"
 #include "platform/platform.h"
@@ -31,6 +33,29 @@ std::string reportedName(const GameTitle& lobby) {
     if (lobby.gb_guestMode()) return "Guest_ID";
     const GamesService& games = lobby.app.platform.games();
     return games.isSignedIn() ? games.playerId() : "not_ID";
+}
+
+/// A use that the server confirmed, as the store keeps it.
+struct ConfirmedUse {
+    std::string code;
+    int useCount;
+};
+
+std::vector<ConfirmedUse> confirmedUses(const ProfileStore& profile) {
+    std::vector<ConfirmedUse> uses;
+    std::istringstream kept(profile.get(flag::kCouponAnswered));
+    for (ConfirmedUse use; kept >> use.code >> use.useCount;) uses.push_back(use);
+    return uses;
+}
+
+/// Once for each family, since a game is paid for one use of a family only.
+void keepConfirmed(ProfileStore& profile, const std::string& code, int useCount) {
+    const CouponFamily* family = couponFamilyOf(code);
+    const auto uses = confirmedUses(profile);
+    if (std::ranges::any_of(uses, [&](const ConfirmedUse& use) { return couponFamilyOf(use.code) == family; })) return;
+    std::string kept = profile.get(flag::kCouponAnswered);
+    if (!kept.empty()) kept += ' ';
+    profile.set(flag::kCouponAnswered, kept + fmt::format("{} {}", code, useCount));
 }
 
 }  // namespace
@@ -67,11 +92,11 @@ void Coupons::send() {
     const CouponFamily* family = couponFamilyOf(code);
     if (!family) return lobby_.toast(Message::CouponMalformed);
     if (isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
-    if (!waiting_) return getCouponData(code);
-    logLine("s_cupon = {} waits for the coupons before it", code);
+    if (waiting_ || !queued_.empty()) logLine("s_cupon = {} waits for the coupons before it", code);
     queued_.push_back(code);
-    keepQueued();
-    showQueued();
+    // The player tries again: the server may be back.
+    held_ = false;
+    sendQueued();
 }
 
 void Coupons::sendCode(const std::string& code) {
@@ -84,7 +109,7 @@ void Coupons::sendCode(const std::string& code) {
 void Coupons::sendQueued() {
     // A lobby that has been left sends nothing more.
     if (!lobby_.isInPlay()) return;
-    while (!waiting_ && !queued_.empty()) {
+    while (!waiting_ && !held_ && !queued_.empty()) {
         const std::string code = std::move(queued_.front());
         queued_.pop_front();
         sendCode(code);
@@ -95,9 +120,9 @@ void Coupons::sendQueued() {
 
 void Coupons::showQueued() {
     if (!popup_) return;
-    popup_->queuedLabel->setText(queued_.empty()
-                                     ? std::string()
-                                     : lobby_.texts.format("CouponsQueued", fmt::to_string(fmt::join(queued_, ", "))));
+    const std::string codes = fmt::to_string(fmt::join(queued_, ", "));
+    popup_->queuedLabel->setText(queued_.empty() ? std::string()
+                                                 : lobby_.texts.format(held_ ? "CouponsKept" : "CouponsQueued", codes));
 }
 
 void Coupons::keepQueued() {
@@ -111,7 +136,7 @@ void Coupons::keepQueued() {
 void Coupons::getCouponData(const std::string& code) {
     lookingUp_ = code;
     const bool sent = ask(server_file::kCouponLookupStem, code, {{"ID", code}}, request_tag::kCouponLookup,
-                          [this](const Reply& reply) { onLookedUp(reply); });
+                          [this, code](const Reply& reply) { onLookedUp(reply, code); });
     if (!sent) {
         lookingUp_.clear();
         lobby_.toast(Message::CouponMalformed);
@@ -119,7 +144,7 @@ void Coupons::getCouponData(const std::string& code) {
     keepQueued();
 }
 
-void Coupons::onLookedUp(const Reply& reply) {
+void Coupons::onLookedUp(const Reply& reply, const std::string& code) {
     // Its reward would show on a screen that is gone, so nothing is reported; the code stays in the store, where the
     // next lobby finds it and looks it up again.
     if (!lobby_.isInPlay()) return logLine("the lobby was left before the coupon was looked up");
@@ -128,7 +153,7 @@ void Coupons::onLookedUp(const Reply& reply) {
     const Answer* answer = reply.answer();
     if (!answer) {
         logLine("parser failed");
-        return refuse(reply, lobby_.text(Message::CouponUnknown));
+        return refuse(reply, code, lobby_.text(Message::CouponUnknown));
     }
     const CouponReply coupon = readCouponReply(*answer);
     gs_couponReply = coupon.code;
@@ -142,29 +167,60 @@ void Coupons::setCouponData(const std::string& code, int useok) {
         {server_key::kCoupon, code}, {server_key::kUseCount, std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
     const bool sent = ask(
         server_file::kCouponUseStem, code, query, request_tag::kCouponUse,
-        [this](const Reply& reply) {
+        [this, code](const Reply& reply) {
             // A use that the server has not counted would leave a code of one use to be redeemed again.
             if (!reply.answer()) {
                 logLine("coupon use not counted");
-                return refuse(reply, lobby_.texts["CouponUseUnconfirmed"]);
+                return refuse(reply, code, lobby_.texts["CouponUseUnconfirmed"]);
             }
             logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
-            if (!lobby_.isInPlay()) {
-                // The server has counted the use, so it is paid where its reward can be seen: in the next lobby, into
-                // whatever game that holds, also one that was loaded meanwhile.
-                return keepAnswered();
-            }
-            grant();
+            onUseConfirmed();
             logLine("coupon OK!!!!!!!!!");
         },
         ServerLink::AfterHangUp::Heard);
     if (!sent) lobby_.toast(Message::CouponNotUsable);
 }
 
-void Coupons::refuse(const Reply& reply, std::string refusal) {
+void Coupons::onUseConfirmed() {
+    ProfileStore& profile = lobby_.profile;
+    const CouponFamily* family = familyPaidBy(gs_couponReply, gi_couponUseOk);
+    // The server has counted the use, so it is kept with the uses that the game on this device is owed, whatever game
+    // that is by the time it is paid: this lobby's, or the one that a restore or a switch of language has brought.
+    if (!lobby_.isInPlay()) {
+        if (family) keepConfirmed(profile, gs_couponReply, gi_couponUseOk);
+        return settleInStandingLobby();
+    }
+    if (gi_couponUseOk == 0) playEffect(sfx::kConfirm);
+    if (!family) {
+        const bool told = gi_couponUseOk > 0 || (gi_couponUseOk == 0 && gs_couponReply.size() == kCouponLength);
+        if (told) lobby_.toast(Message::CouponNotUsable);
+        return;
+    }
+    // The server may have answered with another code than the one that was tested at the send.
+    if (isRedeemed(profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
+    keepConfirmed(profile, gs_couponReply, gi_couponUseOk);
+    settle();
+}
+
+void Coupons::settleInStandingLobby() const {
+    // A lobby still loading pays at its start.
+    auto* standing = dynamic_cast<GameTitle*>(director().scene());
+    if (standing && standing != &lobby_ && standing->isInPlay() && standing->options)
+        standing->options->settleCoupons();
+}
+
+void Coupons::refuse(const Reply& reply, const std::string& code, const std::string& refusal) {
     // Nobody would see the toast of a lobby that has been left, but everybody would hear it.
     if (!lobby_.isInPlay()) return;
-    lobby_.PopUpText(reply.reachedServer() ? std::move(refusal) : lobby_.texts["CouponUnreachable"]);
+    if (reply.outOfReach() && !queued_.empty()) {
+        // The codes that wait would fail one after another; they keep their places for a later try instead.
+        held_ = true;
+        keepQueued();
+        showQueued();
+        return lobby_.PopUpText(
+            lobby_.texts.format("CouponUnreachableKept", code, fmt::to_string(fmt::join(queued_, ", "))));
+    }
+    lobby_.PopUpText(reply.reachedServer() ? refusal : lobby_.texts["CouponUnreachable"]);
 }
 
 bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query& query, std::string_view tag,
@@ -185,16 +241,10 @@ bool Coupons::ask(std::string_view fileStem, std::string_view code, const Query&
     return true;
 }
 
-void Coupons::keepAnswered() {
-    // Another may wait already, confirmed after the next lobby had begun.
-    std::string answered = lobby_.profile.get(flag::kCouponAnswered);
-    if (!answered.empty()) answered += ' ';
-    lobby_.profile.set(flag::kCouponAnswered, answered + fmt::format("{} {}", gs_couponReply, gi_couponUseOk));
-}
-
 void Coupons::resume() {
-    // First what the uses confirmed meanwhile paid, so that a code of a family that one of them paid is refused.
-    grantAnswered();
+    begun_ = true;
+    // First what the confirmed uses pay, so that a code of a family that one of them paid is refused.
+    settle();
     std::istringstream waiting(lobby_.profile.get(flag::kCouponsWaiting));
     for (std::string code; waiting >> code;) {
         if (couponFamilyOf(code)) queued_.push_back(std::move(code));
@@ -203,44 +253,24 @@ void Coupons::resume() {
     sendQueued();
 }
 
-void Coupons::grantAnswered() {
-    std::istringstream answered(lobby_.profile.get(flag::kCouponAnswered));
-    if (answered.str().empty()) return;
-    lobby_.profile.set(flag::kCouponAnswered, std::string());
+void Coupons::settle() {
+    if (!begun_) return;
+    ProfileStore& profile = lobby_.profile;
     // One list of all that they pay, so that each shows.
     RewardList paid;
-    while (answered >> gs_couponReply >> gi_couponUseOk) {
-        logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
-        std::ranges::copy(pay(), std::back_inserter(paid));
+    bool saves = false;
+    for (const auto& [code, useCount] : confirmedUses(profile)) {
+        const CouponFamily* family = familyPaidBy(code, useCount);
+        if (!family || isRedeemed(profile, *family)) continue;
+        logLine("coupon {} paid into this game", code);
+        profile.SaveData(key::kCouponUsed, 1, family->index);
+        for (const Goods& goods : family->grant) lobby_.treasury.credit(goods);
+        std::ranges::copy(family->grant, std::back_inserter(paid));
+        saves = saves || !family->personal;
     }
-    if (!paid.empty()) lobby_.treasury.GetItem(paid);
-}
-
-void Coupons::grant() {
-    const RewardList paid = pay();
-    if (!paid.empty()) lobby_.treasury.GetItem(paid);
-}
-
-RewardList Coupons::pay() {
-    if (gi_couponUseOk < 0) return {};
-    if (gi_couponUseOk == 0) {
-        playEffect(sfx::kConfirm);
-        if (gs_couponReply.size() != kCouponLength) return {};
-    }
-    const CouponFamily* family = couponFamilyOf(gs_couponReply);
-    if (!family || !family->paysAt(gi_couponUseOk)) {
-        lobby_.toast(Message::CouponNotUsable);
-        return {};
-    }
-    // The server may have answered with another code than the one that was tested at the send.
-    if (isRedeemed(lobby_.profile, *family)) {
-        lobby_.toast(Message::CouponAlreadyUsed);
-        return {};
-    }
-    lobby_.profile.SaveData(key::kCouponUsed, 1, family->index);
-    for (const Goods& goods : family->grant) lobby_.treasury.credit(goods);
-    if (!family->personal && !lobby_.gb_guestMode()) lobby_.cloud->isGameCenter();
-    return family->grant;
+    if (paid.empty()) return;
+    lobby_.treasury.GetItem(paid);
+    if (saves && !lobby_.gb_guestMode()) lobby_.cloud->saveAfterPayment();
 }
 
 }  // namespace kestrune::lobby

@@ -171,6 +171,8 @@ void Options::showContact(bool shown) {
 
 void Options::writeToSupport() {
     Platform& platform = lobby_.app.platform;
+    // A link without an address would open a mail to nobody.
+    if (platform.settings().supportMail.empty()) return lobby_.PopUpText(lobby_.texts["SupportMailUnset"]);
     const std::string gs_userId = lobby_.gb_guestMode() ? "Guest" : platform.games().playerId();
     const std::string link = fmt::format("mailto:{}?&subject={}&body=Google%20Play%20ID%20:%20{}%0A%0AWR%20",
                                          platform.settings().supportMail,

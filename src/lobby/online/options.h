@@ -27,9 +27,11 @@ public:
     void showLoadStatus(std::string text);
     /// Why the label knows nothing of the server's copy; the popup asks again when it is next opened.
     void showLoadFailure(std::string text);
-    /// Pays the coupons whose use the server confirmed after an earlier lobby had been left, and looks up those that an
-    /// earlier lobby left waiting.
+    /// Pays the coupons whose use the server confirmed and the game lacks, and looks up those that an earlier lobby
+    /// left waiting.
     void resumeCoupons() { coupons_.resume(); }
+    /// Pays what an earlier lobby has just been told of a coupon.
+    void settleCoupons() { coupons_.settle(); }
 
 private:
     /// Makes the sound and the switches follow the stored choices.

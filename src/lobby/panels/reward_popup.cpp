@@ -8,7 +8,7 @@
 namespace kestrune::lobby {
 namespace {
 
-constexpr std::size_t kSlots = 10;
+constexpr std::size_t kSlots = RewardPopup::kRows;
 constexpr std::size_t kSlotsInLine = 5;
 
 constexpr Vec2 slotPlace(std::size_t slot) {

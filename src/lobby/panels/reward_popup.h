@@ -10,9 +10,11 @@ namespace kestrune::lobby {
 /// Lists what the player has just been given.
 class RewardPopup {
 public:
+    static constexpr std::size_t kRows = 10;
+
     explicit RewardPopup(Ui ui);
 
-    /// Scales the popup in with the first ten rows; a row of `Good::None` stays a gap.
+    /// Scales the popup in with the first `kRows` rows; a row of `Good::None` stays a gap.
     void open(std::span<const Goods> rewards);
 
     Layer& rewardPopup;

@@ -4,36 +4,26 @@
 
 namespace kestrune::lobby {
 
-/// What a time told ahead gave and has not yet had back. A reply more than a day past the last visit counts one day
-/// and turns one day; it becomes the last visit, and `counted` is the visit before it moved on by that day. A later
-/// reply behind the time told counts from `counted`, so that the day given is waited out and no more, and turns only
-/// the days before `aheadDate`, whose day was given. Once such a reply has counted, it is the last visit again, and
-/// `aheadDate` alone stays until that day is past, so that it does not turn a second time.
-struct Advance {
-    int countedDate = 0;  ///< YYYYMMDD; MMDD when it came from a visit of unknown year; 0 when nothing is owed.
-    int countedTime = 0;  ///< The second of that day.
-    int aheadDate = 0;    ///< YYYYMMDD of the time told ahead; 0 when there is none.
-};
-
-/// What the profile knows of the last moment in the lobby.
+/// The latest time that the lobby has seen, as the profile keeps it. A clock set back cannot take it back, and it
+/// runs on with the lobby's own seconds.
 struct LastVisit {
-    int preSumTime = 0;  ///< 0 when there was none.
+    int preSumTime = 0;  ///< In the form of `sumTimeOf`; 0 when there was none.
     int dayOfMonth = 0;  ///< Of the last daily or weekly reset.
-    /// YYYYMMDD of `preSumTime`. A profile that has not kept it, or whose date is not that of `preSumTime`, is read
-    /// as of the present year, and tells 29 February from 1 March by the day of its last reset.
+    /// YYYYMMDD of `preSumTime`, or of a time up to two days before it, as a restored copy's own time may be. A
+    /// profile that has not kept it is read as of the present year, or the year before when that lies too far ahead.
     int date = 0;
-    Advance advance;
 };
 
 struct Absence {
-    int seconds = 0;  ///< Nothing for a time behind the last visit, or for what a time ahead gave before.
-    /// A visit of a known date has one when the date is later than that of the last visit, and never for a date
-    /// behind it; one without a date has one on another day of the month, or on the same a month or more on.
-    bool newDay = false;
+    int seconds = 0;      ///< Since the latest time; nothing for a time behind it.
+    bool newDay = false;  ///< On a date later than that of the latest time.
     bool newWeek = false;
-    LastVisit next;  ///< What to keep of this visit.
+    LastVisit next;  ///< The latest time after this reply.
 };
 
+/// A reply at or past the latest time counts the time since and becomes the latest. One behind it by up to two days
+/// is a clock set back: it gives nothing, and the latest time stays. One further behind means that the latest time
+/// was wrong, or the clock went back very far: it becomes the latest, giving nothing.
 Absence absenceSince(LastVisit last, const ServerTime& now);
 
 }  // namespace kestrune::lobby

@@ -12,7 +12,6 @@ namespace kestrune::lobby {
 enum class BlessingList { B, V, G };
 
 inline constexpr int kBlessingRows = 6;
-inline constexpr int kMaxBlessingLevel = 100;
 /// From here on a V or G blessing wears a mark.
 inline constexpr int kMarkedBlessingLevel = 50;
 /// Paid once, to open the V list.

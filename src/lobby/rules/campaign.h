@@ -11,9 +11,8 @@
 namespace kestrune::lobby {
 
 inline constexpr int kStagesPerChapter = kFloorsPerChapter / kFloorsPerBlock;
-inline constexpr int kStarsPerStage = 3;
+inline constexpr int kStarsPerStage = kMostStars;
 inline constexpr int kStarsPerChapter = kStagesPerChapter * kStarsPerStage;
-inline constexpr int kStarBoxes = 3;
 
 /// A chapter of the adventure. Everything here counts from 0, its stages and its boxes too.
 struct Chapter {

@@ -24,6 +24,11 @@ const CouponFamily* couponFamilyOf(std::string_view code) {
     return family == families.end() ? nullptr : &*family;
 }
 
+const CouponFamily* familyPaidBy(std::string_view code, int useCount) {
+    const CouponFamily* family = couponFamilyOf(code);
+    return family && family->paysAt(useCount) ? family : nullptr;
+}
+
 std::optional<CouponPartner> couponPartnerOf(std::string_view code) {
     switch (code.size()) {
         case kCouponLength: return CouponPartner{"TandRix", ""};

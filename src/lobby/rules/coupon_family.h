@@ -23,6 +23,9 @@ inline constexpr std::size_t kCouponLength = 8;
 
 /// Null for a code of another length or an unknown beginning.
 const CouponFamily* couponFamilyOf(std::string_view code);
+/// The family whose grant a use of `code` pays, once the server has confirmed it at `useCount`; null for a use that
+/// pays nothing.
+const CouponFamily* familyPaidBy(std::string_view code, int useCount);
 
 /// Who gave out a code, and so which of the server's files know it.
 struct CouponPartner {

@@ -13,7 +13,6 @@ struct Worth {
 
 constexpr Worth kOfGrade[] = {{200, 5'000}, {1'000, 30'000}, {4'000, 150'000}, {12'000, 600'000}};
 constexpr Worth kOfEnchantItem[] = {{10'000, 50'000}, {40'000, 250'000}, {100'000, 1'000'000}};
-constexpr int kFirstEnchantItem = 1001;
 
 /// Every three levels add a tenth to a unit's experience, and every three enhance levels three tenths.
 Worth worthOf(const Unit& material) {

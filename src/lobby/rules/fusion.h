@@ -28,8 +28,6 @@ struct Picks {
 };
 
 inline constexpr int kEvolveLevel = 30;
-/// One more than transcending gives.
-inline constexpr int kAwakenStar = kMaxUnitStar + 1;
 
 /// Why a unit cannot be the next pick: the base while there is none, and the material after that.
 std::optional<Message> pickRefusal(Fusion fusion, UnitKind kind, const UnitInventory& inventory, Picks picks,

@@ -5,20 +5,10 @@
 
 namespace kestrune::lobby {
 
-// A hero climbs two ladders: stars lift the cap of its level, and tiers that of its honor track.
-
 enum class SkillTrack { Attack, Defense };
-
-inline constexpr int kMaxTrackLevel = 100;
 
 constexpr bool isUnlocked(const Knight& hero) {
     return hero.level > 0;
-}
-constexpr int heroLevelCap(int star) {
-    return star * 100;
-}
-constexpr int honorTrackCap(int tier) {
-    return tier * 100 + 100;
 }
 /// The second ladder begins where the first ends.
 constexpr bool hasAllStars(const Knight& hero) {

@@ -23,13 +23,6 @@ constexpr bool hasGrade(const Unit& unit) {
     return !unit.empty() && unit.id <= kLastGradedId;
 }
 
-// Wide, since stars and tiers come from the profile, which may hold anything.
-constexpr int unitLevelCap(int star) {
-    return clampToInt(std::int64_t{star} * 30 + 30);
-}
-constexpr int unitEnhanceCap(int tier) {
-    return clampToInt(std::int64_t{tier} * 3 + 30);
-}
 constexpr bool isAtLevelCap(const Unit& unit) {
     return unit.level >= unitLevelCap(unit.star);
 }

@@ -228,7 +228,7 @@ void perform(GameTitle& lobby, MenuTag tag) {
         case OpenConfirm: return lobby.overlays->confirm.confirmLayer.show();
         case No: return lobby.offers.decline();
         case Yes: return lobby.offers.accept();
-        case CloseRewards: return LayerInOutCallback(lobby.overlays->rewards.rewardPopup, Popup::Out);
+        case CloseRewards: return lobby.treasury.closeRewards();
         case PutOffReview:
         case WriteReview: return answerReview(lobby, tag == WriteReview);
         case Stay: return lobby.overlays->exitPopup->hide();

@@ -1,8 +1,10 @@
 #include "lobby/shell/treasury.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lobby/panels/overlays.h"
+#include "lobby/panels/popup_motions.h"
 #include "lobby/progression/units.h"
 #include "lobby/shell/game_title.h"
 
@@ -73,8 +75,24 @@ void Treasury::credit(Goods goods) {
 }
 
 void Treasury::GetItem(const RewardList& rewards) {
-    lobby_.overlays->rewards.open(rewards);
+    if (rewards.empty()) waitingRewards_.emplace_back();
+    for (auto rows = rewards.begin(); rows != rewards.end();) {
+        const auto end = rows + std::min<std::ptrdiff_t>(RewardPopup::kRows, rewards.end() - rows);
+        waitingRewards_.emplace_back(rows, end);
+        rows = end;
+    }
+    if (!std::exchange(showsRewards_, true)) closeRewards();
     lobby_.InventorySet();
+}
+
+void Treasury::closeRewards() {
+    RewardPopup& popup = lobby_.overlays->rewards;
+    if (waitingRewards_.empty()) {
+        showsRewards_ = false;
+        return LayerInOutCallback(popup.rewardPopup, Popup::Out);
+    }
+    popup.open(waitingRewards_.front());
+    waitingRewards_.pop_front();
 }
 
 }  // namespace kestrune::lobby

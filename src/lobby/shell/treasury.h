@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "lobby/rules/event_reward.h"
@@ -36,11 +37,16 @@ public:
 
     /// Credits without a word; the caller has seen to the room.
     void credit(Goods goods);
-    /// Lists what has been credited already.
+    /// Lists what has been credited already. A list that comes while another is shown follows it, as does a list longer
+    /// than the popup holds.
     void GetItem(const RewardList& rewards);
+    /// Shows the list that waits, or else closes the popup.
+    void closeRewards();
 
 private:
     GameTitle& lobby_;
+    bool showsRewards_ = false;
+    std::deque<RewardList> waitingRewards_;
 };
 
 }  // namespace kestrune::lobby

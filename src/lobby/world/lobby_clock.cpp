@@ -45,19 +45,13 @@ void changeTimers(ProfileStore& profile, auto change) {
 LastVisit lastVisitOf(const ProfileStore& profile) {
     return {.preSumTime = profile.LoadData(key::kSaveTime),
             .dayOfMonth = profile.LoadData(key::kAttendanceDate),
-            .date = profile.LoadData(key::kSaveDate),
-            .advance = {.countedDate = profile.LoadData(key::kCountedDate),
-                        .countedTime = profile.LoadData(key::kCountedTime),
-                        .aheadDate = profile.LoadData(key::kAheadDate)}};
+            .date = profile.LoadData(key::kSaveDate)};
 }
 
 void saveVisit(ProfileStore& profile, const LastVisit& visit) {
     profile.SaveData_D(key::kSaveTime, visit.preSumTime);
     profile.SaveData_D(key::kSaveDate, visit.date);
     profile.SaveData_D(key::kAttendanceDate, visit.dayOfMonth);
-    profile.SaveData_D(key::kCountedDate, visit.advance.countedDate);
-    profile.SaveData_D(key::kCountedTime, visit.advance.countedTime);
-    profile.SaveData_D(key::kAheadDate, visit.advance.aheadDate);
     profile.flush();
 }
 
@@ -137,15 +131,13 @@ void LobbyClock::stopTicks() {
 }
 
 void LobbyClock::QustTime() {
-    // The saved times stay within the day that has had its reset, or the next return would count a day too few; what a
-    // time told ahead gave is waited out only by time away, as the lobby's own seconds are given by its clock.
-    Advance& advance = visit_.advance;
-    for (int* count : {&gi_sumTime, &visit_.preSumTime, advance.countedDate != 0 ? &advance.countedTime : nullptr}) {
-        if (count && (*count + 1) % kSecondsPerDay != 0) ++*count;
+    // The saved time stays within the day of its date, which has had its reset, or the next return would count a day
+    // too few.
+    for (int* count : {&gi_sumTime, &visit_.preSumTime}) {
+        if ((*count + 1) % kSecondsPerDay != 0) ++*count;
     }
     lobby_.events->QustTime();
     lobby_.profile.SaveData(key::kSaveTime, visit_.preSumTime);
-    if (advance.countedDate != 0) lobby_.profile.SaveData(key::kCountedTime, advance.countedTime);
 }
 
 void LobbyClock::startDay() {

@@ -48,8 +48,8 @@ private:
     GameTitle& lobby_;
     std::optional<ServerTime> today_;  ///< As last told.
     int gi_sumTime = 0;                ///< Runs on from the time told.
-    /// What is saved as the last visit: the time told, or a later last visit, which a clock set back cannot undo, with
-    /// what a time told ahead gave.
+    /// The latest time seen, which is saved as the last visit: the time told, or a later one that a clock set back
+    /// cannot undo.
     LastVisit visit_;
     int gi_resetCountdown = kNoTimeYet;
 };

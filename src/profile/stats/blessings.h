@@ -4,6 +4,8 @@
 
 namespace kestrune {
 
+inline constexpr int kMaxBlessingLevel = 100;
+
 /// The levels of the three lists of blessings.
 struct Blessings {
     std::array<int, 6> B_Miracle_Lv{};

@@ -6,6 +6,16 @@ namespace kestrune {
 
 inline constexpr int kMaxKnightTier = 10;
 inline constexpr int kMaxKnightStar = 10;
+/// The two skill tracks end here.
+inline constexpr int kMaxTrackLevel = 100;
+
+// A hero climbs two ladders: stars lift the cap of its level, and tiers that of its honor track.
+constexpr int heroLevelCap(int star) {
+    return star * 100;
+}
+constexpr int honorTrackCap(int tier) {
+    return tier * 100 + 100;
+}
 
 /// What a hero has from its kind, tier and star alone.
 struct KnightPerks {

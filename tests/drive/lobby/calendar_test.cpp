@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kLaunch = "launch\nuntil 3 key LogoInfo2\ntap 640 320\nuntil 5 log \"gi_EventDay\"\n";
 constexpr const char* kReturn = "foreground\nwait 1.5\n";
+/// Closes one list of rewards; those claimed while it showed follow it, one for each claim.
 constexpr const char* kCloseRewards = "wait 0.3\nbutton menuCallback 4447\nwait 0.2\n";
 
 struct LobbyCalendar : testing::Test, drive::PlayedGame {
@@ -72,7 +73,7 @@ TEST_F(LobbyCalendar, EveryStepOfEveryEventPaysOnce) {
                 send {2}expect profile DB_Event {1} == 0
                 profile DB_EventList {1} 9999999
                 button EventCallback {3}
-                send {2}send {2}send {2}send {2}{4})",
+                send {2}send {2}send {2}send {2}{4}{4}{4}{4})",
                                            kind * (mission <= 2 ? 2 : 3), 2 + mission, claim, mission <= 2 ? 101 : 102,
                                            kCloseRewards)));
             const int before = balance(last);

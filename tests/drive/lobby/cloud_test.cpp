@@ -94,7 +94,7 @@ void saveDeleteAndRestore(CloudPlayer& player) {
     const std::string saved = player.values();
     const auto isRestored = [&] { return !player.game.takesInput(); };
     ASSERT_TRUE(player.passes(kOpenOptions + "button OptionCallback 1\nbutton OptionCallback 111"));
-    ASSERT_TRUE(player.waitForScreen("text \"Saved! Day 260304, hour 12.\""));
+    ASSERT_TRUE(player.waitForScreen("text \"Saved on 260304 at 12:00.\""));
 
     for (const char* file : {"store.db", "store.db-wal", "store.db-shm", "store.good.db"}) {
         remove(player.folder.path() / file);
@@ -109,7 +109,7 @@ void saveDeleteAndRestore(CloudPlayer& player) {
 
     ASSERT_TRUE(player.passes("profile DB_GOLD 0 1\nprofile DB_Servant 100 0\nprofile DB_StageStar 7 0"));
     ASSERT_TRUE(player.passes(kOpenOptions + "button OptionCallback 21"));
-    ASSERT_TRUE(player.waitForScreen("text \"Saved: day 260304, hour 12\""));
+    ASSERT_TRUE(player.waitForScreen("text \"Saved on 260304 at 12:00\\nIt is now\""));
     ASSERT_TRUE(player.passes("button OptionCallback 22"));
     ASSERT_TRUE(player.waitFor(isRestored));
     EXPECT_EQ(player.values(), saved);

@@ -39,6 +39,31 @@ TEST_F(LobbyTreasury, CreditsRewardsWhereTheyBelongAndListsThem) {
     EXPECT_EQ(drawn, 2);
 }
 
+TEST_F(LobbyTreasury, ListsEachRewardInTurn) {
+    // Twelve rows, more than the popup holds, and then a list that comes while they show.
+    RewardList twelve;
+    for (int amount = 101; amount <= 112; ++amount) twelve.push_back({Good::Gems, amount});
+    lobby().treasury.GetItem(twelve);
+    lobby().treasury.GetItem({{Good::Gold, 7777}});
+    EXPECT_TRUE(passes(R"(wait 0.3
+        expect text "x101"
+        expect text "x110"
+        expect not text "x111"
+        button menuCallback 4447
+        wait 0.3
+        expect text "x111"
+        expect text "x112"
+        expect not text "x101"
+        expect not text "x7,777"
+        button menuCallback 4447
+        wait 0.3
+        expect text "x7,777"
+        button menuCallback 4447
+        wait 0.3
+        expect not key MenuString1
+        expect not button menuCallback 4447)"));
+}
+
 TEST_F(LobbyTreasury, CountsTheSecondCodesOfTheSummonStonesAsTheStonesThemselves) {
     const struct {
         Good code;

@@ -57,7 +57,7 @@ void Game::launch() {
     KeyValueStore& opened = store();
     commitsAtLaunch_ = opened.commitCount();
     app_ = std::make_unique<GameApplication>(
-        Launch{.settings = {.dataFolder = options_.dataFolder, .server = options_.server},
+        Launch{.settings = {.dataFolder = options_.dataFolder, .server = options_.server, .supportMail = supportMail},
                .store = opened,
                .clock = clock,
                .chance = chance_,

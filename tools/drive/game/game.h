@@ -30,6 +30,8 @@ public:
 
     VirtualClock clock;
     Surroundings surroundings;
+    /// Where the contact panel writes to, as the game's --support-mail; none at first. Read at each launch.
+    std::string supportMail;
     /// For inputs that are picked at random; apart from the game's own rolls.
     SeededChance inputChance;
 

@@ -76,6 +76,10 @@ Deed setLocale(Script& script, Words& words) {
     return [&script, code = words.text("a language code")] { script.game.surroundings.locale = code; };
 }
 
+Deed setSupportMail(Script& script, Words& words) {
+    return [&script, address = words.text("an address")] { script.game.supportMail = address; };
+}
+
 Deed setServer(Script& script, Words& words) {
     const ServerState state = words.choose(kServerStates).value;
     const std::chrono::duration<double> delay(state.answersLate ? readSeconds(words) : 0);
@@ -133,6 +137,7 @@ constexpr Verb kCommands[] = {
     {"flag", writeEntry<FlagEntry>},
     {"locale", setLocale},
     {"server", setServer},
+    {"mail", setSupportMail},
     {"reply", canReply},
     {"video", chooseSetting<&Surroundings::videos, kVideoSupplies>},
     {"signin", chooseSetting<&Surroundings::signInSucceeds, kSignInAnswers>},
