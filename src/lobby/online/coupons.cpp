@@ -69,6 +69,8 @@ void Coupons::open() {
 
 void Coupons::press(CouponTag tag) {
     using enum CouponTag;
+    // These are the keyboard's own keys, which exist once it has been built.
+    if (!popup_) return;
     if ((tag >= FirstKey && tag <= LastClicking) || tag == Close) playEffect(sfx::kClose);
     if (tag >= FirstKey && tag < Delete) {
         if (s_cupon.size() < kLongestCode) s_cupon += kCouponKeys[placeOf(tag, FirstKey)];
