@@ -218,10 +218,11 @@ TEST_F(SaveRecord, AnEarlyGameLeavesNothingOfALateOne) {
     EXPECT_EQ(store.get(flag::kGameLoad), 0);
     EXPECT_EQ(store.get(flag::kTutorial), 10);
 
+    // Between the levels of the table, the lessons of the one below are behind the player.
     early["DB_Knightage_Lv"] = 29;
     early.removeMember("SAVE_TIME");
     restore(early);
-    EXPECT_EQ(store.get(flag::kTutorial), 10);
+    EXPECT_EQ(store.get(flag::kTutorial), 12);
     EXPECT_EQ(store.LoadData(key::kSaveDate), 0);
 }
 
