@@ -6,6 +6,9 @@ namespace kestrune {
 namespace {
 
 constexpr Vec2 kGoddessPlace{280, 195};
+/// The pointing hand rises this far from the place that it points at, and comes back, in this time each way.
+constexpr Vec2 kHandRise{0, 50};
+constexpr float kHandRiseSeconds = 0.5f;
 
 }  // namespace
 
@@ -53,7 +56,13 @@ Skeleton& descendingGoddess(Ui ui) {
 }
 
 Sprite& pointingHand(Ui ui) {
-    return ui.image("Common_Touch.png", {}).anchored(anchor::kBottom).scaled(0.7f).running(bob({0, 50}, 0.5f)).hidden();
+    return ui.image("Common_Touch.png", {}).anchored(anchor::kBottom).scaled(0.7f).hidden();
+}
+
+void pointHandAt(Sprite& hand, Vec2 at) {
+    // A bob moves the hand by steps, so it begins again at the new place, not somewhere along its way from the old.
+    hand.stopActions();
+    hand.at(at).running(bob(kHandRise, kHandRiseSeconds)).show();
 }
 
 Button& TabBar::add(Ui ui, std::string_view stem, Vec2 at, Command command) {

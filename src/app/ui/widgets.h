@@ -31,6 +31,8 @@ Skeleton& descendingGoddess(Ui ui);
 
 /// The hand that points at what the player should press; hidden at first.
 Sprite& pointingHand(Ui ui);
+/// Shows the hand at a place, from which it rises and comes back down, whatever it did before.
+void pointHandAt(Sprite& hand, Vec2 at);
 
 /// A row of buttons of which the chosen one is disabled, and so shows its "_Out" picture.
 class TabBar {

@@ -32,7 +32,7 @@ void LessonOverlay::show(const Lesson& lesson, Command control) {
     if (lesson.gauge) dimmed_.addStencilRect(*lesson.gauge);
     dimmed_.keepHolesFor(control);
     dimmed_.faded(255).show();
-    tutorialPointer.at(lesson.pointer).show();
+    pointHandAt(tutorialPointer, lesson.pointer);
     tutorialLabel.setText(ui_.texts()[lesson.textKey]);
     tutorialLabel.show();
 }

@@ -202,6 +202,10 @@ const Step* stepFor(Command cue, Schooling now) {
     return step == std::end(kSteps) ? nullptr : step;
 }
 
+std::span<const Step> lessonSteps() {
+    return kSteps;
+}
+
 std::span<const Course> courses() {
     return kCourses;
 }

@@ -147,6 +147,8 @@ struct Schooling {
 
 /// The step that a cue sets off; null when there is none.
 const Step* stepFor(Command cue, Schooling now);
+/// All the steps, in the order in which a cue looks for its own.
+std::span<const Step> lessonSteps();
 
 /// The line on which the episode of `line` ends, and which is never typed. Past the last episode it is `line`.
 int endOfEpisode(int line);

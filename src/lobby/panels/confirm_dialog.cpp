@@ -21,7 +21,8 @@ ConfirmDialog::ConfirmDialog(Ui ui) : confirmLayer(modalLayer(ui, {kMenu, MenuTa
     dialogFrame(ui_, 331);
     ui_.button("Common_SelectNo", {kMiddle - 158, 236}, {kMenu, MenuTag::No});
     ui_.button("Common_SelectYes", {kMiddle + 162, 236}, {kMenu, MenuTag::Yes});
-    confirmTitleLabel = &ui_.label(24, {kMiddle, 411}).tinted(kYellow).aligned(Align::Centre).fitted(580);
+    // High in the frame, clear of the hand that the servants lesson bobs over the yes button.
+    confirmTitleLabel = &ui_.label(24, {kMiddle, 446}).tinted(kYellow).aligned(Align::Centre).fitted(580);
     confirmYesLabel = &ui_.label(25, {kMiddle + 162, 239}).fitted(170);
     confirmNoLabel = &ui_.label(25, {kMiddle - 158, 239}).fitted(170);
     question_ = &ui_.layer();

@@ -18,6 +18,10 @@ Command closeOf(UnitKind kind) {
     return {traitsOf(kind).callback, forgeTraitsOf(kind).closeEnhance};
 }
 
+/// The experience bar, and the line of the plus level above it.
+constexpr float kBarY = 243;
+constexpr float kPlusY = 267;
+
 }  // namespace
 
 EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
@@ -29,16 +33,18 @@ EnhancePopup::EnhancePopup(Ui ui, UnitKind kind)
     addStrip(ui_);
     materials_ = &ui_.layer();
     figure_ = &ui_.layer();
-    ui_.image("Common_ExpBar.png", {912, 254});
-    enhanceExpBar = &ui_.bar("Common_ExpBar02.png", {912, 254});
-    // The caption follows the plus level on its line: the hand of the lesson bobs over the unit and the plus level to
-    // point at the enhance button, and the rings of the highest grade fill the space above.
-    ui_.label("Servant17", 16, {966, 279}).anchored(anchor::kLeft).fitted(86);
+    ui_.image("Common_ExpBar.png", {912, kBarY});
+    enhanceExpBar = &ui_.bar("Common_ExpBar02.png", {912, kBarY});
+    // The caption follows the plus level on its line, and both sit low, just above the bar: the hand of the lesson bobs
+    // over the unit, above them, to point at the enhance button, and the rings of the highest grade fill the space
+    // above.
+    ui_.label("Servant17", 16, {966, kPlusY}).anchored(anchor::kLeft).fitted(86);
     ui_.button("Common_Coin", {907, 209}, {callback, UnitTag::Enhance});
     enhanceCostLabel = &ui_.label(14, {917, 210}).fitted(76);
-    enhanceCountLabel = &ui_.label(16, {135, 448}).anchored(anchor::kLeft).tinted(kGreen);
-    enhancePlusLabel = &ui_.label(22, {912, 279}).tinted(kBlue);
-    enhancePercentLabel = &ui_.label(12, {912, 254});
+    // Clear of the hand that the servants lesson bobs over the first unit of the list to point at it.
+    enhanceCountLabel = &ui_.label(16, {265, 448}).anchored(anchor::kLeft).tinted(kGreen);
+    enhancePlusLabel = &ui_.label(22, {912, kPlusY}).tinted(kBlue);
+    enhancePercentLabel = &ui_.label(12, {912, kBarY});
     closeButton(ui_, {1045, 462}, closeOf(kind));
 }
 

@@ -14,6 +14,17 @@ constexpr float kTrackX[] = {747, 918};
 constexpr float kTrackY = 400;
 constexpr float kMaterialScale = 0.65f;
 
+/// The tab bar, and where a tab's caption stands in it.
+constexpr Vec2 tabAt(int page) {
+    return {723 + 109.0f * page, 501};
+}
+constexpr Vec2 kCaptionRise{0, 3};
+// While the tier tab is locked, the stars that it waits for stand at its upper left and its caption goes down below
+// them: the hands of the stars lesson come down over the rest of the tab, and over the place above it.
+constexpr Vec2 kTierLockNote{912, 513};
+constexpr Vec2 kTierLock{964, 519};
+constexpr Vec2 kCaptionUnderLock{0, -17};
+
 /// What each level of a track adds: a whole number first, then tenths of a per cent.
 struct TrackLook {
     const char* currencyIcon;
@@ -83,11 +94,12 @@ HeroPages::HeroPages(Ui ui, int accountLevel)
 void HeroPages::addTabs(Ui ui, int accountLevel) {
     const LanguageId language = texts_.languageId();
     for (int page = 0; page < std::ssize(heroPageTabs); ++page) {
-        const Vec2 at{723 + 109 * page, 501};
+        const Vec2 at = tabAt(page);
         ui.image("Common_Eight00_Out.png", at);
         heroPageTabs[page] = &ui.button(ButtonFaces{"Common_Eight00_In.png", "Common_Eight00_Out.png"}, at,
                                         {kKnight, tagAt(KnightTag::TrackPage, page)});
-        ui.label(pageCaptionKey(page), language == LanguageId::English ? 14 : 18, at + Vec2{0, 3}).fitted(76);
+        heroPageCaptions[page] =
+            &ui.label(pageCaptionKey(page), language == LanguageId::English ? 14 : 18, at + kCaptionRise).fitted(76);
     }
     if (accountLevel < unlock_level::kHeroStars) {
         heroPageTabs[rowOf(HeroPage::Star)]->setEnabled(false);
@@ -95,8 +107,8 @@ void HeroPages::addTabs(Ui ui, int accountLevel) {
         heroStarTabLockLabel =
             &ui.literal(texts_.format("MenuInfo3", unlock_level::kHeroStars), 14, {846, 541}).fitted(70);
     }
-    heroTierTabLock = &ui.image("Common_SlotLock.png", {907, 532});
-    heroTierTabLockLabel = &ui.literal(starsAwaitedText(language), 14, {944, 539}).aligned(Align::Centre);
+    heroTierTabLock = &ui.image("Common_SlotLock.png", kTierLock);
+    heroTierTabLockLabel = &ui.literal(starsAwaitedText(language), 14, kTierLockNote).aligned(Align::Centre);
 }
 
 HeroPages::Preview HeroPages::addPreview(Ui ui, float y) {
@@ -180,6 +192,9 @@ void HeroPages::show(const Knight& hero, SkillTrack track, const Purse& purse) {
     heroPageTabs[rowOf(HeroPage::Tier)]->setEnabled(hasAllStars(hero));
     heroTierTabLock->setVisible(unlocked && !hasAllStars(hero));
     heroTierTabLockLabel->setVisible(heroTierTabLock->isVisible());
+    const bool awaitsStars = heroTierTabLock->isVisible() && !heroTierTabLockLabel->text().empty();
+    const Vec2 tierCaption = tabAt(rowOf(HeroPage::Tier)) + kCaptionRise;
+    heroPageCaptions[rowOf(HeroPage::Tier)]->setPosition(awaitsStars ? tierCaption + kCaptionUnderLock : tierCaption);
     if (heroStarTabLockLabel) heroStarTabLockLabel->setVisible(unlocked);
     heroActionMenu->setVisible(unlocked);
     heroActionLabel->setVisible(unlocked);

@@ -19,10 +19,17 @@ struct MenuEntry {
     int neededLevel = 0;
 };
 
+// The top row's captions stand on tags above their medallions, where the hands that hang below the quest button and
+// rise above the world map's button do not reach them; a lock's caption goes below.
+constexpr float kTopY = 534;
+constexpr float kTopTagY = 564;
+constexpr float kTopLockY = 531;
+constexpr float kTopLockCaptionY = 482;
+
 constexpr MenuEntry kTopRow[] = {
-    {"Main_Quest", MenuTag::OpenQuests, "HomeButton1", {kWidth - 205, 534}, 512, 15, unlock_level::kQuests},
-    {"Main_Achievement", MenuTag::OpenMissions, "HomeButton2", {kWidth - 284, 534}, 512, 16},
-    {"Main_Option", MenuTag::OpenOptions, "HomeButton4", {kWidth - 129, 534}, 512, 16},
+    {"Main_Quest", MenuTag::OpenQuests, "HomeButton1", {kWidth - 205, kTopY}, kTopTagY, 15, unlock_level::kQuests},
+    {"Main_Achievement", MenuTag::OpenMissions, "HomeButton2", {kWidth - 284, kTopY}, kTopTagY, 16},
+    {"Main_Option", MenuTag::OpenOptions, "HomeButton4", {kWidth - 129, kTopY}, kTopTagY, 16},
 };
 
 constexpr MenuEntry kBottomRow[] = {
@@ -50,7 +57,7 @@ HomeScreen::HomeScreen(Ui ui, int accountLevel) : lineUp(ui), accountLevel_(acco
 void HomeScreen::addTopRow(Ui ui) {
     for (const auto& [stem, tag, caption, at, captionY, captionSize, neededLevel] : kTopRow) {
         Button& button = ui.button(stem, at, {kMenu, tag});
-        levelLock(ui, button, accountLevel_, neededLevel, {at.x, 544}, {at.x, 582});
+        levelLock(ui, button, accountLevel_, neededLevel, {at.x, kTopLockY}, {at.x, kTopLockCaptionY});
         ui.label(caption, captionSize, {at.x, captionY}).fitted(74);
     }
 }
@@ -83,7 +90,7 @@ void HomeScreen::addBadges(Ui ui) {
     const auto add = [&](Vec2 at, int neededLevel = 0) {
         return &badge(ui, "Main_Point01.png", at).faded(accountLevel_ < neededLevel ? 0 : kOpaque);
     };
-    homeBadge = {add({360, 155}), add({kWidth - 224, 542}, unlock_level::kQuests), add({kWidth - 306, 542})};
+    homeBadge = {add({360, 155}), add({kWidth - 224, 528}, unlock_level::kQuests), add({kWidth - 306, 528})};
     summonBadge = add({102, 330}, unlock_level::kSummon);
 }
 

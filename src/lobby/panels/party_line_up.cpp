@@ -35,19 +35,21 @@ PartyLineUp::PartyLineUp(Ui ui) : floor_(ui.z(4)) {
     for (int slot = 0; slot < kPartySize; ++slot) {
         const int figureX = 252 + 261 * slot;
         const int turnX = 210 + 260 * slot;
+        // The level stands at the figure's upper left, clear of the hand that a lesson bobs over the leader.
+        const int levelX = figureX - 40;
         const Command choose{kMenu, tagAt(MenuTag::ChooseFirstHero, slot)};
         ui.image(fmt::format("Common_Turn{:02}.png", slot + 1), {turnX, 206});
         columns_[slot] = {
             .partyUpBadge = &badge(ui, "Common_Up.png", {figureX, 332}),
             .partyShadowFront = &floor_.image("Main_ChShadow00.png", {figureX + 37, 235}),
             .partyShadowBack = &floor_.image("Main_ChShadow01.png", {figureX + 124, 235}),
-            .partyLevelPlate = &floor_.image("Main_ChLvBlank.png", {figureX + 37, 395}),
+            .partyLevelPlate = &floor_.image("Main_ChLvBlank.png", {levelX, 395}),
             .partyProfileButton =
                 &ui.button("Common_Profile", {turnX + 152, 396}, {kMenu, tagAt(MenuTag::FirstProfile, slot)}),
             .partySlotButton = &ui.button("Main_SelectTurn", {turnX + 79, 206}, choose),
             .partyEmptyButton = &ui.button("Main_SelectTurn02", {turnX + 79, 206}, choose),
             .partyNameLabel = &ui.label(16, {turnX + 79, 208}).fitted(110),
-            .partyLevelLabel = &ui.label(18, {turnX + 79, 395}),
+            .partyLevelLabel = &ui.label(18, {levelX, 395}),
             .partyInfoLabel = &ui.label(14, {turnX + kServantNameDx, kServantNameY}).aligned(Align::Centre),
         };
     }

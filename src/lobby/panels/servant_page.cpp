@@ -47,13 +47,15 @@ ServantPage::ServantPage(Ui ui)
 
     const Ui top = ui.z(10);
     captionedButton(top, "Common_SelectYes", {862, 68}, {kServantCallback, UnitTag::OpenEnhance}, "Servant36", 24, 3);
-    top.image("Common_Blackarrow01.png", {959, 197});
-    servantUpLevelLabel = &top.label(20, {662, 463});
+    // The values stand right of the middle, clear of the hand that the servants lesson bobs over the enhance button.
+    top.image("Common_Blackarrow01.png", {988, 197});
+    // At the left of the stars, clear of the hand that the servants lesson bobs over the level-up button.
+    servantUpLevelLabel = &top.label(20, {636, 463});
     servantUpNameLabel = &top.label(20, {862, 448}).tinted(kYellow);
     servantUpTierLabel = &top.label(24, {862, 480}).tinted(kPurple);
     servantUpSkillLabel = &top.label(16, {715, 197}).tinted(kYellow).aligned(Align::Centre).fitted(170);
-    servantUpSkillNowLabel = &top.label(16, {862, 197}).tinted(kGreen).aligned(Align::Centre);
-    servantUpSkillNextLabel = &top.label(16, {1042, 197}).tinted(kGreen).aligned(Align::Centre);
+    servantUpSkillNowLabel = &top.label(16, {937, 197}).tinted(kGreen).aligned(Align::Centre).fitted(52);
+    servantUpSkillNextLabel = &top.label(16, {1046, 197}).tinted(kGreen).aligned(Align::Centre).fitted(80);
 }
 
 void ServantPage::show(int, const Unit& servant, bool, int gold) {

@@ -23,7 +23,7 @@ Dimmed& Spotlight::show(int number, Rect hole, Dimmed::Control control) {
 }
 
 void Spotlight::point(Vec2 at, bool upwards) {
-    tutorialPointer.at(at).rotated(upwards ? 180 : 0).show();
+    pointHandAt(tutorialPointer.rotated(upwards ? 180 : 0), at);
 }
 
 void Spotlight::lift() {

@@ -12,13 +12,22 @@ enum class Motion { Slide, Flash };
 
 constexpr Vec2 kParked{0, 650};
 
+/// The notice of the cool-down stands beside the icon, clear of the hand that a lesson bobs above it.
+constexpr Vec2 kNoticeLeft{-95, 20};
+constexpr Vec2 kNoticeRight{95, 20};
+/// The time sits a little above the middle of its notice, whose tail points down.
+constexpr Vec2 kTimeInNotice{0, 8};
+
 struct Entrance {
     Vec2 place;
-    Vec2 nameOffset{0, -60};
+    Vec2 nameOffset;
+    Vec2 noticeOffset;
 };
 
-constexpr Entrance kEntrances[kDungeonEntrances]{{{486, 174}}, {{856, 194}}, {{636, 76}, {100, 0}},
-                                                 {{667, 357}}, {{362, 431}}, {{1021, 349}}};
+constexpr Entrance kEntrances[kDungeonEntrances]{
+    {{486, 174}, {0, -60}, kNoticeLeft},  {{856, 194}, {0, -60}, kNoticeLeft},  {{636, 76}, {100, 0}, {-78, -30}},
+    {{667, 357}, {0, -60}, kNoticeRight}, {{362, 431}, {0, -60}, kNoticeRight}, {{1021, 349}, {0, -60}, kNoticeLeft},
+};
 
 }  // namespace
 
@@ -35,15 +44,16 @@ WorldMap::WorldMap(Ui ui, int accountLevel) : worldMapLayer(modalLayer(ui, {kMap
 }
 
 void WorldMap::addEntrance(Ui ui, int entrance, int accountLevel) {
-    const auto [place, nameOffset] = kEntrances[entrance];
+    const auto [place, nameOffset, noticeOffset] = kEntrances[entrance];
     const bool weekly = entrance == kWeeklyEntrance;
     Button& icon = ui.button(weekly ? "Map_IconDungeon" : "Map_IconBattle", place, {kMap, entranceTag(entrance)});
     ui.label(numbered("MapButton", 60 + entrance), weekly ? 20 : 16, place + nameOffset)
         .aligned(Align::Centre)
         .tinted(weekly ? kPurple : kWhite);
     if (levelLock(ui, icon, accountLevel, kEntranceLevels[entrance], place, place + Vec2{0, 50})) return;
-    ui.image("Map_Notice.png", place + Vec2{0, 75});
-    dungeonTimeLabel[entrance] = &ui.literal(minutesAndSeconds(0), 16, place + Vec2{0, 83}).tinted(kGreen);
+    ui.image("Map_Notice.png", place + noticeOffset);
+    dungeonTimeLabel[entrance] =
+        &ui.literal(minutesAndSeconds(0), 16, place + noticeOffset + kTimeInNotice).tinted(kGreen);
     icon.run(pulse(1, 1.2f, 0.3f));
 }
 

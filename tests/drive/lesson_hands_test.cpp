@@ -1,0 +1,347 @@
+// Every step of every lobby lesson that points, played through its own buttons in each language: the hand, all the
+// way up and down its bob, covers no word of the screen that the step stands on.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/text/language.h"
+#include "app/ui/dimmed.h"
+#include "drive/game/screen.h"
+#include "engine/nodes/scroll_view.h"
+#include "lobby/guide/guide.h"
+#include "lobby/guide/steps.h"
+#include "lobby/panels/menu_commands.h"
+#include "lobby/panels/top_bar.h"
+#include "lobby/panels/unit_commands.h"
+#include "lobby/shell/game_title.h"
+#include "played_game.h"
+#include "profile/flags.h"
+#include "support/lesson_pupil.h"
+
+namespace kestrune::drive {
+namespace {
+
+using lobby::Lesson;
+
+/// Its hole shows what a page's help explains; it is no lesson.
+constexpr std::string_view kHelpNote = "TutorialInfo";
+constexpr std::string_view kHand = "Common_Touch.png";
+constexpr Command kSkipStory{kStorySkip, 0};
+constexpr Command kCloseSummonResult{lobby::kServantCallback, lobby::UnitTag::CloseSummonResult};
+constexpr Command kCloseRewards{lobby::kMenu, lobby::MenuTag::CloseRewards};
+/// More than any lesson takes, stories and reveals included.
+constexpr int kMostMoves = 60;
+/// The hand rises and comes back down in a second.
+constexpr int kBobFrames = 60;
+/// A picture at least half opaque hides the words drawn before it beneath it.
+constexpr int kHiding = 128;
+/// How far a word's place may lie from the one noted for it.
+constexpr float kNear = 3;
+
+struct Course {
+    Lesson lesson;
+    int pointing;  ///< Its steps that point, all of which the walk must meet.
+};
+
+// The first tap on the leader opens his page at once, past the step that points at his card. The quests lesson ends
+// on a glance, with no hand.
+constexpr Course kCourses[]{
+    {Lesson::HeroLevel, 4},
+    {Lesson::Servants, 12},
+    {Lesson::SecondHero, 3},
+    {Lesson::Quests, 1},
+    {Lesson::Mine, 2},
+    {Lesson::Barrow, 2},
+    {Lesson::Foundry, 2},
+    {Lesson::HeroStars, 3},
+    {Lesson::Grotto, 2},
+    {Lesson::Skyreach, 2},
+    {Lesson::Arena, 2},
+    {Lesson::TranscendServant, 3},
+    {Lesson::TranscendArtifact, 3},
+};
+
+/// A word that a hand still covers, by where it is placed on the screen, and why it stays there.
+struct Left {
+    Lesson lesson;
+    Vec2 place;
+    const char* why;
+};
+
+constexpr const char* kSecondSlot =
+    "the hands over the servants and the artifacts buttons cover the whole button of the second party slot between "
+    "them";
+constexpr const char* kLastCard = "the hand below the close button covers the top of the last hero's card";
+constexpr const char* kTierTab =
+    "the hand at the help covers the tier tab's caption, in the middle of the tab or below the stars that it waits "
+    "for, at its left end";
+
+const std::vector<Left> kLeft{
+    {Lesson::Servants, {647, 139}, "the summon's hand covers all of the video summon's button but its ends"},
+    {Lesson::Servants, {148, 545}, "the hand covers all of the release button but its end"},
+    {Lesson::Servants, {780, 541}, "only the empty right margin of the hand's picture reaches the tab's caption"},
+    {Lesson::Servants, {549, 208}, kSecondSlot},
+    {Lesson::TranscendServant, {549, 208}, kSecondSlot},
+    {Lesson::TranscendArtifact, {549, 208}, kSecondSlot},
+    {Lesson::SecondHero, {1114, 455}, kLastCard},
+    {Lesson::SecondHero, {1114, 480}, kLastCard},
+    {Lesson::SecondHero, {1115, 518}, kLastCard},
+    {Lesson::SecondHero, {1115, 538}, kLastCard},
+    {Lesson::HeroStars, {941, 487}, kTierTab},
+    {Lesson::HeroStars, {941, 504}, kTierTab},
+    {Lesson::Foundry, {667, 297}, "the dungeon's name is written on its plate in the map's picture"},
+};
+
+/// A step of the table that no finger reaches on the way through its lesson.
+struct Unreached {
+    Lesson lesson;
+    Command cue;
+    const char* why;
+};
+
+constexpr const char* kShopInTheDark =
+    "the shop's button lies in the dark while the lesson points at the world map's button";
+constexpr const char* kPastTheCard = "the tap on the leader opens his page at once, past the step at his card";
+const Unreached kUnreached[]{
+    {Lesson::HeroLevel, {lobby::kMenu, lobby::MenuTag::OpenHeroes}, kPastTheCard},
+    {Lesson::HeroStars, {lobby::kMenu, lobby::MenuTag::OpenHeroes}, kPastTheCard},
+    {Lesson::Barrow, {lobby::cue::kEpisodeEnded, 96}, "no episode ends on line 96"},
+    {Lesson::Grotto, {lobby::kMenu, lobby::MenuTag::OpenShop}, kShopInTheDark},
+    {Lesson::Skyreach, {lobby::kMenu, lobby::MenuTag::OpenShop}, kShopInTheDark},
+};
+
+bool isUnreached(const lobby::Step& step) {
+    return std::ranges::any_of(kUnreached,
+                               [&](const Unreached& row) { return row.lesson == step.lesson && row.cue == step.cue; });
+}
+
+/// Whether the hole shown is the step's; one that follows its button lies wherever the button does.
+bool showsHole(const lobby::Highlight& step, const Rect& shown) {
+    const auto near = [](float one, float other) { return std::abs(one - other) < 0.5f; };
+    return (step.followsButton || near(step.hole.x, shown.x)) && near(step.hole.y, shown.y) &&
+           near(step.hole.width, shown.width) && near(step.hole.height, shown.height);
+}
+
+SceneMakers lobbyFirst() {
+    SceneMakers scenes = gameScenes();
+    scenes.start = scenes.lobby;
+    return scenes;
+}
+
+/// In the order of drawing, back to front: a node's children beneath it, the node, then its other children.
+void eachDrawn(const Node& node, const std::function<void(const Node&)>& visit) {
+    if (!node.isVisible() || node.scale().x == 0 || node.scale().y == 0) return;
+    auto child = node.children().begin();
+    for (; child != node.children().end() && (*child)->z() < 0; ++child) eachDrawn(**child, visit);
+    visit(node);
+    for (; child != node.children().end(); ++child) eachDrawn(**child, visit);
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+}
+
+Rect around(const Rect& one, const Rect& other) {
+    const float left = std::min(one.x, other.x);
+    const float bottom = std::min(one.y, other.y);
+    return {left, bottom, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom};
+}
+
+bool contains(const Node& outer, const Node& inner) {
+    for (const Node* up = &inner; up; up = up->parent()) {
+        if (up == &outer) return true;
+    }
+    return false;
+}
+
+/// A word on the screen, with the part of it that its lists let show.
+struct Word {
+    const Label* label;
+    Rect box;
+
+    Vec2 place() const { return label->parent()->toScreen()(label->position()); }
+};
+
+/// The words that can be read: with some of them inside their lists, and no picture drawn over the whole of them. A
+/// lesson's overlay only darkens.
+std::vector<Word> readableWords(const Game& game) {
+    std::vector<const Node*> drawn;
+    const std::vector<Node*> roots = game.roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        eachDrawn(**root, [&](const Node& node) { drawn.push_back(&node); });
+    }
+    std::vector<Word> words;
+    for (auto at = drawn.begin(); at != drawn.end(); ++at) {
+        const auto* label = dynamic_cast<const Label*>(*at);
+        if (!label || label->text().empty() || label->shownOpacity() == 0) continue;
+        Rect box = label->screenBox();
+        for (const Node* up = label->parent(); up; up = up->parent()) {
+            if (dynamic_cast<const ScrollView*>(up)) box = box.overlap(up->screenBox());
+        }
+        if (!box.hasArea()) continue;
+        const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Node* above) {
+            const auto* picture = dynamic_cast<const Sprite*>(above);
+            return picture && picture->pictureName() != kHand && picture->shownOpacity() >= kHiding &&
+                   within(box, picture->toScreen()(picture->inkBox()));
+        });
+        if (!hidden) words.push_back({label, box});
+    }
+    return words;
+}
+
+class LessonHands : public testing::TestWithParam<Course>, public PlayedGame {
+protected:
+    LessonHands() : PlayedGame(lobbyFirst()) {}
+
+    const Course& course() const { return GetParam(); }
+    lobby::GameTitle* lobby() const { return dynamic_cast<lobby::GameTitle*>(game.scene()); }
+    bool isStoryShown() const { return lobby() && lobby()->guide && lobby()->guide->isStoryShown(); }
+    bool isPaid() const { return pressableButton(game, kCloseRewards) != nullptr; }
+
+    /// The lesson's overlay that shows now; null when none does.
+    const Dimmed* overlay() const {
+        for (const Dimmed* shown : shownNodes<Dimmed>(game)) {
+            if (shown->name() == kHelpNote || shown->stencilRects().empty() || shown->shownOpacity() == 0) continue;
+            return shown;
+        }
+        return nullptr;
+    }
+    /// The step that shows, named by its hole; empty when none does.
+    std::string step() const {
+        const Dimmed* shown = overlay();
+        if (!shown) return "";
+        const Rect hole = shown->stencilRects().front();
+        return fmt::format("({} {} {} {})", hole.x, hole.y, hole.width, hole.height);
+    }
+    /// Where the step's own control is touched: its button in the hole, or the hole itself where the lobby hears it.
+    Vec2 control() const {
+        const Rect hole = overlay()->stencilRects().front();
+        for (const Button* button : pressableButtons(game)) {
+            if (hole.contains(button->screenBox().centre())) return button->screenBox().centre();
+        }
+        return hole.centre();
+    }
+
+    void enrolAndPrompt(const Language& language) {
+        ProfileStore profile = game.profile();
+        writeLessonPupil(profile, course().lesson, pupilOf(course().lesson).level);
+        profile.set(flag::kLanguage, language.flagValue);
+        game.launch();
+        if (course().lesson == Lesson::HeroLevel) {
+            ASSERT_TRUE(game.waitUntil(5, [this] { return isStoryShown(); }));
+            game.press(kSkipStory);
+        }
+        ASSERT_TRUE(game.waitUntil(5, [this] { return !step().empty(); })) << "no prompt";
+    }
+
+    /// Plays on by the lesson's own buttons until a new step shows, or its reward: false when neither comes.
+    bool playToNextStep() {
+        const std::string from = step();
+        for (int move = 0; move < kMostMoves && !isPaid(); ++move) {
+            if (isStoryShown()) {
+                game.press(kSkipStory);
+            } else if (pressableButton(game, kCloseSummonResult)) {
+                game.press(kCloseSummonResult);
+            } else if (!step().empty() && step() == from) {
+                game.tap(control());
+            }
+            game.wait(1);
+            if (!step().empty() && step() != from) return true;
+        }
+        return isPaid();
+    }
+
+    /// All that the hand covers over a whole bob; none when no hand shows.
+    std::optional<Rect> handsReach() {
+        std::optional<Rect> reach;
+        for (int frame = 0; frame < kBobFrames; ++frame) {
+            for (const Sprite* hand : shownPictures(game, kHand)) {
+                const Rect ink = hand->toScreen()(hand->inkBox());
+                reach = reach ? around(*reach, ink) : ink;
+            }
+            game.wait(1.0 / 60);
+        }
+        return reach;
+    }
+
+    /// The words that the hand covers over its bob, but those of the control in the hole, at which it points, and
+    /// those of the top bar, which stands over every screen and is of none.
+    std::vector<Word> coveredWords(const Rect& reach) {
+        const Rect hole = overlay()->stencilRects().front();
+        const Node& topBar = lobby()->topBar->topBarLayer;
+        std::vector<Word> covered;
+        for (const Word& word : readableWords(game)) {
+            if (word.box.intersects(reach) && !hole.contains(word.box.centre()) && !contains(topBar, *word.label)) {
+                covered.push_back(word);
+            }
+        }
+        return covered;
+    }
+
+    static const Left* leftAt(Lesson lesson, Vec2 place) {
+        const auto left = std::ranges::find_if(kLeft, [&](const Left& row) {
+            return row.lesson == lesson && std::abs(row.place.x - place.x) < kNear &&
+                   std::abs(row.place.y - place.y) < kNear;
+        });
+        return left == kLeft.end() ? nullptr : &*left;
+    }
+
+    /// Plays the lesson through in a language, and notes the words left under its hands.
+    void learn(const Language& language, std::vector<const Left*>& met, std::vector<Rect>& holes) {
+        enrolAndPrompt(language);
+        int pointing = 0;
+        while (!HasFatalFailure() && !isPaid()) {
+            // Panels slide in under their hole.
+            game.wait(1);
+            const std::string shown = step();
+            if (const std::optional<Rect> reach = handsReach()) {
+                ++pointing;
+                holes.push_back(overlay()->stencilRects().front());
+                for (const Word& word : coveredWords(*reach)) {
+                    if (const Left* left = leftAt(course().lesson, word.place())) {
+                        met.push_back(left);
+                        continue;
+                    }
+                    ADD_FAILURE() << fmt::format(
+                        "in {}, the hand of {} over ({:.0f} {:.0f} {:.0f} {:.0f}) covers \"{}\" placed at ({:.0f} "
+                        "{:.0f})",
+                        language.translationFile, shown, reach->x, reach->y, reach->width, reach->height,
+                        word.label->text(), word.place().x, word.place().y);
+                }
+            }
+            ASSERT_TRUE(playToNextStep()) << "the lesson stops at " << shown;
+        }
+        EXPECT_EQ(pointing, course().pointing) << language.translationFile;
+        game.reinstall();
+    }
+};
+
+TEST_P(LessonHands, CoverNoWordOfTheScreenThatTheyPointAt) {
+    std::vector<const Left*> met;
+    std::vector<Rect> holes;
+    for (const Language& language : kLanguages) {
+        learn(language, met, holes);
+        if (HasFatalFailure()) return;
+    }
+    // Every step of the table that points, taken up again or not, has been looked at.
+    for (const lobby::Step& step : lobby::lessonSteps()) {
+        const auto* pointing = std::get_if<lobby::Highlight>(&step.then);
+        if (step.lesson != course().lesson || !pointing || isUnreached(step)) continue;
+        EXPECT_TRUE(std::ranges::any_of(holes, [&](const Rect& hole) { return showsHole(*pointing, hole); }))
+            << fmt::format("no walk meets the step of overlay {} at ({} {} {} {})", step.overlay, pointing->hole.x,
+                           pointing->hole.y, pointing->hole.width, pointing->hole.height);
+    }
+    for (const Left& left : kLeft) {
+        if (left.lesson != course().lesson) continue;
+        EXPECT_TRUE(std::ranges::find(met, &left) != met.end())
+            << fmt::format("no hand covers the word at ({} {}) any longer", left.place.x, left.place.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLesson, LessonHands, testing::ValuesIn(kCourses),
+                         [](const auto& info) { return std::string(pupilOf(info.param.lesson).name); });
+
+}  // namespace
+}  // namespace kestrune::drive
