@@ -38,8 +38,9 @@ inline constexpr Flag<int> kBlocked{"BLOCK"};      ///< 1 when the server has bl
 inline constexpr Flag<int> kGameLoad{"GAMELOAD"};  ///< 0 from a restore until the next upload.
 inline constexpr Flag<std::string> kNickname{"TaazmVi"};
 inline constexpr Flag<std::string> kInstallId{"MoUfCvZrT"};
-/// "CODE COUNT" of each coupon's use that the server confirmed, one for each family. The game on the device is paid for
-/// each whose family it lacks, so that a restore keeps what was paid into the game that it replaces.
+/// "CODE COUNT NAME" of each coupon's use that the server confirmed, one for each family and the name that it was
+/// reported under. The game on the device is paid for each of its account whose family it lacks, so that a restore
+/// keeps what was paid into the game that it replaces.
 inline constexpr Flag<std::string> kCouponAnswered{"CouponAnswered"};
 /// The coupon codes sent and not yet looked up by a lobby in play, in the order sent; the next lobby looks them up.
 inline constexpr Flag<std::string> kCouponsWaiting{"CouponsWaiting"};

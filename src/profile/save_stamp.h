@@ -2,10 +2,20 @@
 
 namespace kestrune {
 
+inline constexpr int kStampCentury = 20'000'000;
+
 /// YYYYMMDD of a save time YYMMDDHH, as the save record carries it; 0 where it carries none.
 constexpr int saveStampDate(int stamp) {
-    constexpr int kCentury = 20'000'000;
-    return stamp > 0 ? kCentury + stamp / 100 : 0;
+    return stamp > 0 ? kStampCentury + stamp / 100 : 0;
+}
+
+/// The save time YYMMDDHH of a date YYYYMMDD and a time of the profile's form (seconds of the year, from a day); 0
+/// without the date.
+constexpr int saveStampOf(int date, int sumTime) {
+    constexpr int kSecondsPerHour = 3600;
+    constexpr int kHoursPerDay = 24;
+    if (date <= kStampCentury) return 0;
+    return (date - kStampCentury) * 100 + sumTime / kSecondsPerHour % kHoursPerDay;
 }
 
 }  // namespace kestrune

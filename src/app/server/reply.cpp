@@ -114,7 +114,7 @@ const ReplyRule* ruleOf(std::string_view tag, Reader reader) {
 
 }  // namespace
 
-Reply::Reply(const HttpResponse& response, Reader reader) : outOfReach_(response.status == 0) {
+Reply::Reply(const HttpResponse& response, Reader reader) {
     if (!response.succeeded) return;
     const ReplyRule* rule = ruleOf(response.request.tag, reader);
     auto [root, ok] = parseJson(response.body);

@@ -45,12 +45,9 @@ public:
     const Answer* answer() const { return answer_ ? &*answer_ : nullptr; }
     /// The server was reached, whatever it said.
     bool reachedServer() const { return verdict_ != Verdict::Unreached; }
-    /// No whole transfer came, unlike an error status: the server has gone out of reach.
-    bool outOfReach() const { return outOfReach_; }
 
 private:
     Verdict verdict_ = Verdict::Unreached;
-    bool outOfReach_ = false;
     std::optional<Answer> answer_;
 };
 

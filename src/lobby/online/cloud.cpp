@@ -173,7 +173,7 @@ void Cloud::GameCenterSave(const Failure& failed, const AskAgain& again) {
 
     const auto file = std::exchange(gb_saveAfterSummon, false) ? server_file::kUploadAfterSummon : server_file::kUpload;
     converse(
-        uploadRequest(platform, file, buildSaveRecord(profile, gs_userId(), lobby_.clock->gi_thisTime())),
+        uploadRequest(platform, file, buildSaveRecord(profile, gs_userId(), lobby_.clock->recordTime())),
         [this](const SaveStatus& status) { onUploaded(status); }, failed, again);
 }
 

@@ -35,27 +35,45 @@ std::string reportedName(const GameTitle& lobby) {
     return games.isSignedIn() ? games.playerId() : "not_ID";
 }
 
-/// A use that the server confirmed, as the store keeps it.
+/// The names under which a use is reported without an account.
+bool isAccountless(std::string_view name) {
+    return name == "Guest_ID" || name == "not_ID";
+}
+
+/// A use that the server confirmed, as the store keeps it, with the name that it was reported under.
 struct ConfirmedUse {
     std::string code;
     int useCount;
+    std::string player;
+
+    /// Another account's game on this device is not paid for it. A use made without an account goes with the first
+    /// account whose game takes it.
+    bool isOwedTo(std::string_view name) const { return player == name || isAccountless(player); }
 };
 
 std::vector<ConfirmedUse> confirmedUses(const ProfileStore& profile) {
     std::vector<ConfirmedUse> uses;
     std::istringstream kept(profile.get(flag::kCouponAnswered));
-    for (ConfirmedUse use; kept >> use.code >> use.useCount;) uses.push_back(use);
+    for (ConfirmedUse use; kept >> use.code >> use.useCount >> use.player;) uses.push_back(use);
     return uses;
 }
 
-/// Once for each family, since a game is paid for one use of a family only.
-void keepConfirmed(ProfileStore& profile, const std::string& code, int useCount) {
-    const CouponFamily* family = couponFamilyOf(code);
-    const auto uses = confirmedUses(profile);
-    if (std::ranges::any_of(uses, [&](const ConfirmedUse& use) { return couponFamilyOf(use.code) == family; })) return;
-    std::string kept = profile.get(flag::kCouponAnswered);
-    if (!kept.empty()) kept += ' ';
-    profile.set(flag::kCouponAnswered, kept + fmt::format("{} {}", code, useCount));
+void keepUses(ProfileStore& profile, const std::vector<ConfirmedUse>& uses) {
+    std::vector<std::string> kept;
+    for (const auto& [code, useCount, player] : uses) kept.push_back(fmt::format("{} {} {}", code, useCount, player));
+    profile.set(flag::kCouponAnswered, fmt::to_string(fmt::join(kept, " ")));
+}
+
+/// Once for each family and account, since a game is paid for one use of a family only.
+void keepConfirmed(ProfileStore& profile, const ConfirmedUse& confirmed) {
+    const CouponFamily* family = couponFamilyOf(confirmed.code);
+    std::vector<ConfirmedUse> uses = confirmedUses(profile);
+    const auto sameFamily = [&](const ConfirmedUse& use) {
+        return couponFamilyOf(use.code) == family && use.player == confirmed.player;
+    };
+    if (std::ranges::any_of(uses, sameFamily)) return;
+    uses.push_back(confirmed);
+    keepUses(profile, uses);
 }
 
 }  // namespace
@@ -91,13 +109,17 @@ void Coupons::send() {
     const std::string code = std::exchange(s_cupon, {});
     logLine("s_cupon = {} | s_cupon.length() = {}", code, code.size());
     if (code.empty()) return;
-    const CouponFamily* family = couponFamilyOf(code);
-    if (!family) return lobby_.toast(Message::CouponMalformed);
-    if (isRedeemed(lobby_.profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
-    if (waiting_ || !queued_.empty()) logLine("s_cupon = {} waits for the coupons before it", code);
-    queued_.push_back(code);
-    // The player tries again: the server may be back.
+    // The player tries again, and the codes that were kept go along whatever this one proves to be: the server may be
+    // back.
     held_ = false;
+    if (const CouponFamily* family = couponFamilyOf(code); !family) {
+        lobby_.toast(Message::CouponMalformed);
+    } else if (isRedeemed(lobby_.profile, *family)) {
+        lobby_.toast(Message::CouponAlreadyUsed);
+    } else {
+        if (waiting_ || !queued_.empty()) logLine("s_cupon = {} waits for the coupons before it", code);
+        queued_.push_back(code);
+    }
     sendQueued();
 }
 
@@ -165,31 +187,31 @@ void Coupons::onLookedUp(const Reply& reply, const std::string& code) {
 }
 
 void Coupons::setCouponData(const std::string& code, int useok) {
-    const Query query{
-        {server_key::kCoupon, code}, {server_key::kUseCount, std::to_string(useok)}, {"NAME", reportedName(lobby_)}};
+    const std::string name = reportedName(lobby_);
+    const Query query{{server_key::kCoupon, code}, {server_key::kUseCount, std::to_string(useok)}, {"NAME", name}};
     const bool sent = ask(
         server_file::kCouponUseStem, code, query, request_tag::kCouponUse,
-        [this, code](const Reply& reply) {
+        [this, code, name](const Reply& reply) {
             // A use that the server has not counted would leave a code of one use to be redeemed again.
             if (!reply.answer()) {
                 logLine("coupon use not counted");
                 return refuse(reply, code, lobby_.texts["CouponUseUnconfirmed"]);
             }
             logLine("get {}, {}", gs_couponReply, gi_couponUseOk);
-            onUseConfirmed();
+            onUseConfirmed(name);
             logLine("coupon OK!!!!!!!!!");
         },
         ServerLink::AfterHangUp::Heard);
     if (!sent) lobby_.toast(Message::CouponNotUsable);
 }
 
-void Coupons::onUseConfirmed() {
+void Coupons::onUseConfirmed(const std::string& player) {
     ProfileStore& profile = lobby_.profile;
     const CouponFamily* family = familyPaidBy(gs_couponReply, gi_couponUseOk);
     // The server has counted the use, so it is kept with the uses that the game on this device is owed, whatever game
     // that is by the time it is paid: this lobby's, or the one that a restore or a switch of language has brought.
     if (!lobby_.isInPlay()) {
-        if (family) keepConfirmed(profile, gs_couponReply, gi_couponUseOk);
+        if (family) keepConfirmed(profile, {gs_couponReply, gi_couponUseOk, player});
         return settleInStandingLobby();
     }
     if (gi_couponUseOk == 0) playEffect(sfx::kConfirm);
@@ -200,7 +222,7 @@ void Coupons::onUseConfirmed() {
     }
     // The server may have answered with another code than the one that was tested at the send.
     if (isRedeemed(profile, *family)) return lobby_.toast(Message::CouponAlreadyUsed);
-    keepConfirmed(profile, gs_couponReply, gi_couponUseOk);
+    keepConfirmed(profile, {gs_couponReply, gi_couponUseOk, player});
     settle();
 }
 
@@ -214,8 +236,9 @@ void Coupons::settleInStandingLobby() const {
 void Coupons::refuse(const Reply& reply, const std::string& code, const std::string& refusal) {
     // Nobody would see the toast of a lobby that has been left, but everybody would hear it.
     if (!lobby_.isInPlay()) return;
-    if (reply.outOfReach() && !queued_.empty()) {
-        // The codes that wait would fail one after another; they keep their places for a later try instead.
+    if (!reply.reachedServer() && !queued_.empty()) {
+        // Out of reach or refusing every request, the server would fail the codes that wait one after another; they
+        // keep their places for a later try instead.
         held_ = true;
         keepQueued();
         showQueued();
@@ -261,16 +284,20 @@ void Coupons::settle() {
     // One list of all that they pay, so that each shows.
     RewardList paid;
     bool saves = false;
-    for (const auto& [code, useCount] : confirmedUses(profile)) {
-        const CouponFamily* family = familyPaidBy(code, useCount);
-        if (!family || isRedeemed(profile, *family)) continue;
-        logLine("coupon {} paid into this game", code);
+    const std::string player = reportedName(lobby_);
+    std::vector<ConfirmedUse> uses = confirmedUses(profile);
+    for (ConfirmedUse& use : uses) {
+        const CouponFamily* family = familyPaidBy(use.code, use.useCount);
+        if (!family || !use.isOwedTo(player) || isRedeemed(profile, *family)) continue;
+        logLine("coupon {} paid into this game", use.code);
+        use.player = player;
         profile.SaveData(key::kCouponUsed, 1, family->index);
         for (const Goods& goods : family->grant) lobby_.treasury.credit(goods);
         std::ranges::copy(family->grant, std::back_inserter(paid));
         saves = saves || !family->personal;
     }
     if (paid.empty()) return;
+    keepUses(profile, uses);
     lobby_.treasury.GetItem(paid);
     if (saves && !lobby_.gb_guestMode()) lobby_.cloud->saveAfterPayment();
 }

@@ -35,7 +35,7 @@ private:
     void send();
     /// Looks the code up, unless a code of its family has been paid meanwhile.
     void sendCode(const std::string& code);
-    /// The codes that wait go one after another, until one of them is out, or the server is out of reach.
+    /// The codes that wait go one after another, until one of them is out, or the server has failed to answer one.
     void sendQueued();
     void showQueued();
     /// Writes the code whose lookup is out and those that wait into the store, where the next lobby finds them.
@@ -43,7 +43,8 @@ private:
     void getCouponData(const std::string& code);
     void onLookedUp(const Reply& reply, const std::string& code);
     void setCouponData(const std::string& code, int useok);
-    void onUseConfirmed();
+    /// `player` is the name that the use was reported under.
+    void onUseConfirmed(const std::string& player);
     /// The lobby that the player is in pays what this one, being left, was told.
     void settleInStandingLobby() const;
     /// Tells that the server could not be reached, or else `refusal`: what its answer means for the step that asked.
@@ -58,7 +59,8 @@ private:
     std::string s_cupon;    ///< As typed so far.
     bool waiting_ = false;  ///< A lookup or a use report is out.
     bool begun_ = false;    ///< The lobby has started, and shows what it pays.
-    /// The server was out of reach, so the codes that wait are kept for the next lobby, or the player's next send.
+    /// The server was out of reach or refused a request, so the codes that wait are kept for the next lobby, or the
+    /// player's next send.
     bool held_ = false;
     std::deque<std::string> queued_;  ///< Codes sent while another was out, or left by an earlier lobby, to go in turn.
     std::string lookingUp_;           ///< The code whose lookup is out, if any.

@@ -13,6 +13,7 @@
 #include "lobby/world/world.h"
 #include "platform/platform.h"
 #include "profile/play_time.h"
+#include "profile/save_stamp.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -69,6 +70,11 @@ int LobbyClock::gi_thisTime() const {
     ServerTime now = *today_;
     now.hour = gi_sumTime % kSecondsPerDay / kSecondsPerHour;
     return hourStampOf(now);
+}
+
+int LobbyClock::recordTime() const {
+    if (knowsTime()) return gi_thisTime();
+    return saveStampOf(lobby_.profile.LoadData(key::kSaveDate), lobby_.profile.LoadData(key::kSaveTime));
 }
 
 void LobbyClock::setTimeVerData() {

@@ -35,6 +35,9 @@ public:
     int resetCountdown() const { return gi_resetCountdown; }
     /// The server's present hour as YYMMDDHH; 0 until the time is known.
     int gi_thisTime() const;
+    /// The hour that a copy of the game saved now tells of itself: the present one, or until the server has told it,
+    /// that of the latest time that the profile keeps, which a restore brings back with the copy.
+    int recordTime() const;
 
 private:
     static constexpr int kNoTimeYet = 90'000;

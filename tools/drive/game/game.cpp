@@ -56,15 +56,17 @@ void Game::launch() {
     // Apart from the list below, whose members GCC 12 destroys twice when one of them throws.
     KeyValueStore& opened = store();
     commitsAtLaunch_ = opened.commitCount();
-    app_ = std::make_unique<GameApplication>(
-        Launch{.settings = {.dataFolder = options_.dataFolder, .server = options_.server, .supportMail = supportMail},
-               .store = opened,
-               .clock = clock,
-               .chance = chance_,
-               .surroundings = surroundings,
-               .openAudio = makeSilentAudio,
-               .scenes = options_.scenes,
-               .assetFolder = options_.assetFolder});
+    app_ = std::make_unique<GameApplication>(Launch{.settings = {.dataFolder = options_.dataFolder,
+                                                                 .server = options_.server,
+                                                                 .playerId = playerId,
+                                                                 .supportMail = supportMail},
+                                                    .store = opened,
+                                                    .clock = clock,
+                                                    .chance = chance_,
+                                                    .surroundings = surroundings,
+                                                    .openAudio = makeSilentAudio,
+                                                    .scenes = options_.scenes,
+                                                    .assetFolder = options_.assetFolder});
     endIfKilled();
     step();
 }

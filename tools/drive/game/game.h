@@ -32,6 +32,9 @@ public:
     Surroundings surroundings;
     /// Where the contact panel writes to, as the game's --support-mail; none at first. Read at each launch.
     std::string supportMail;
+    /// Who signs in to the games service, as the game's --player-id; at first the id kept in the data folder. Read at
+    /// each launch.
+    std::string playerId;
     /// For inputs that are picked at random; apart from the game's own rolls.
     SeededChance inputChance;
 

@@ -80,6 +80,10 @@ Deed setSupportMail(Script& script, Words& words) {
     return [&script, address = words.text("an address")] { script.game.supportMail = address; };
 }
 
+Deed setPlayer(Script& script, Words& words) {
+    return [&script, id = words.text("a player id")] { script.game.playerId = id; };
+}
+
 Deed setServer(Script& script, Words& words) {
     const ServerState state = words.choose(kServerStates).value;
     const std::chrono::duration<double> delay(state.answersLate ? readSeconds(words) : 0);
@@ -138,6 +142,7 @@ constexpr Verb kCommands[] = {
     {"locale", setLocale},
     {"server", setServer},
     {"mail", setSupportMail},
+    {"player", setPlayer},
     {"reply", canReply},
     {"video", chooseSetting<&Surroundings::videos, kVideoSupplies>},
     {"signin", chooseSetting<&Surroundings::signInSucceeds, kSignInAnswers>},
