@@ -60,6 +60,7 @@ std::vector<ConfirmedUse> confirmedUses(const ProfileStore& profile) {
 
 void keepUses(ProfileStore& profile, const std::vector<ConfirmedUse>& uses) {
     std::vector<std::string> kept;
+    kept.reserve(uses.size());
     for (const auto& [code, useCount, player] : uses) kept.push_back(fmt::format("{} {} {}", code, useCount, player));
     profile.set(flag::kCouponAnswered, fmt::to_string(fmt::join(kept, " ")));
 }
