@@ -38,6 +38,7 @@ public:
     void enterForeground() override;
 
     Platform& platform() { return platform_; }
+    KeyValueStore& store() { return store_; }
 
 private:
     AssetFiles files_;

@@ -54,7 +54,9 @@ double microsecondsOf(auto&& work) {
 /// The two take turns, so that a busy disk slows both alike. The ratio should stay below 1.5.
 void flushedWriteAgainstBareCommit(benchmark::State& state) {
     const TemporaryFolder folder;
-    KeyValueStore store = KeyValueStore::open(folder.path()).value();
+    std::optional<KeyValueStore> opened = KeyValueStore::open(folder.path());
+    if (!opened) return state.SkipWithError("the store would not open");
+    KeyValueStore& store = *opened;
     BareTable bare(folder.path() / "bare.db");
     double flushedTime = 0;
     double bareTime = 0;

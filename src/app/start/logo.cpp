@@ -86,7 +86,7 @@ void Logo::onHttpRequestCompleted(const HttpResponse& response) {
 
 void Logo::onTouch(TouchPhase phase, const Touch&) {
     if (phase != TouchPhase::Began) return;
-    if (prologue_) return turnPage();
+    if (prologue_) return turnPage(*prologue_);
     if (!touchLabel) return;
     playEffect(sfx::kConfirm);
     switchTo(app.scenes.lobby);

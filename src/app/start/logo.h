@@ -45,12 +45,12 @@ private:
     // A new player: logo_new_player.cpp
     void AgreementList();
     void Agreement(AgreementTag tag);
-    void readTerms();
+    void readTerms(TermsPanel& terms);
     void GetGameCenterLoad();
     void restore(const Reply& reply);
     void chooseAccount(bool signsIn);
     void Prologue();
-    void turnPage();
+    void turnPage(StoryPlayer& prologue);
     void StorySkip();
     void endPrologue();
 

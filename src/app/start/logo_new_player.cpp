@@ -40,7 +40,7 @@ void Logo::AgreementList() {
 void Logo::Agreement(AgreementTag tag) {
     if (!terms_ || prologue_) return;
     switch (tag) {
-        case AgreementTag::ReadTerms: return readTerms();
+        case AgreementTag::ReadTerms: return readTerms(*terms_);
         case AgreementTag::TickBox: playEffect(sfx::kOpen); return terms_->accept();
         case AgreementTag::Next:
             playEffect(sfx::kConfirm);
@@ -53,12 +53,12 @@ void Logo::Agreement(AgreementTag tag) {
     }
 }
 
-void Logo::readTerms() {
+void Logo::readTerms(TermsPanel& terms) {
     playEffect(sfx::kOpen);
-    terms_->accept();
+    terms.accept();
     const auto [address, file] = termsSource(texts.languageId(), app.platform.settings());
     if (address.empty()) {
-        terms_->showDocument(director().files().read(file).value_or(""));
+        terms.showDocument(director().files().read(file).value_or(""));
     } else {
         app.platform.device().openUrl(address);
     }
@@ -99,17 +99,17 @@ void Logo::Prologue() {
     ui(2).image("Tutorial_Bg.png", kScreenCentre).scaled(2.5f);
     descendingGoddess(ui(2));
     Layer& storyLayer = ui(2).layer().hidden();
-    prologue_.emplace(ui(2).in(storyLayer), kBesideGoddess);
-    prologue_->gi_Story = story::kPrologue;
-    storyLayer.run(act::after(2, [this] { prologue_->StoryStart(); }));
+    StoryPlayer& prologue = prologue_.emplace(ui(2).in(storyLayer), kBesideGoddess);
+    prologue.gi_Story = story::kPrologue;
+    storyLayer.run(act::after(2, [&prologue] { prologue.StoryStart(); }));
     writeFirstProfile(profile);
 }
 
-void Logo::turnPage() {
-    if (!prologue_->isWaiting()) return;
-    if (prologue_->gi_Story == story::kPrologueEnd) return endPrologue();
+void Logo::turnPage(StoryPlayer& prologue) {
+    if (!prologue.isWaiting()) return;
+    if (prologue.gi_Story == story::kPrologueEnd) return endPrologue();
     playEffect(sfx::kConfirm);
-    prologue_->StoryStart();
+    prologue.StoryStart();
 }
 
 void Logo::StorySkip() {

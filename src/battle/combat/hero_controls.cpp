@@ -78,7 +78,7 @@ void GameScene2::duvezadSkill(int tag) {
 }
 
 void GameScene2::prepareLesson(TutorialStep lesson) {
-    if (lesson == TutorialStep::Skill && partyPanel.heroes[0]) partyPanel.heroes[0]->skillButton.setEnabled(true);
+    if (auto& dial = partyPanel.heroes[0]; dial && lesson == TutorialStep::Skill) dial->skillButton.setEnabled(true);
     if (lesson != TutorialStep::Goddess) return;
     partyPanel.goddess.skillButton.setEnabled(true);
     hero.active().gi_knightHP = 20000;

@@ -26,12 +26,12 @@ void retimeFire(GameScene2& game) {
     }
 }
 
-void duvezadSkillBuff(GameScene2& game, int slot) {
+void duvezadSkillBuff(GameScene2& game, int slot, SkillDial& dial) {
     const KnightKind kind = game.cast.gi_partyKnight[slot];
     const auto buff = heroKind(kind).buff;
     const float seconds = game.partyStats.members[slot].knight.knight_skillTime;
     game.hero.buffs.*buff = true;
-    game.partyPanel.heroes[slot]->showBuffTime(seconds);
+    dial.showBuffTime(seconds);
     game.actors.showBuffAura(slot, seconds + kBuffGrace);
     game.duvezadItemEffect(game.texts[heroKind(kind).buffText]);
     // Keyed by the kind, so that a skill used again renews its buff.
@@ -72,12 +72,12 @@ Action hitsOfSkill(GameScene2& game, int slot, const HeroKind& kind) {
     return act::sequence(std::move(steps));
 }
 
-void duvezadSkillStart(GameScene2& game, int slot) {
+void duvezadSkillStart(GameScene2& game, int slot, SkillDial& dial) {
     holdStill(game, false);
     game.cutIns.close();
     game.startTicks({Tick::Step, Tick::BgLoop, Tick::AutoMode, Tick::SumTime});
     game.stopTicks({Tick::SkillPointUp, Tick::HPRecovery});
-    duvezadSkillBuff(game, slot);
+    duvezadSkillBuff(game, slot, dial);
 
     const HeroKind& kind = heroKind(game.cast.gi_partyKnight[slot]);
     game.cutIns.playArt(slot, kind.art.position(game.knightPosition()), kind.art.scale);
@@ -86,14 +86,15 @@ void duvezadSkillStart(GameScene2& game, int slot) {
 
     SlotState& state = game.hero.slots[slot];
     state.gi_knightMP -= state.gi_knightSkillCost;
-    game.partyPanel.heroes[slot]->setReady(false);
-    game.partyPanel.heroes[slot]->skillGaugeRing.drain(state.mpPercent());
+    dial.setReady(false);
+    dial.skillGaugeRing.drain(state.mpPercent());
 }
 
 }  // namespace
 
 void GameScene2::heroSkill(int slot) {
-    if (hero.slots[slot].gi_knightMP < hero.slots[slot].gi_knightSkillCost || hero.gb_skillRunning()) return;
+    auto& dial = partyPanel.heroes[slot];
+    if (!dial || hero.slots[slot].gi_knightMP < hero.slots[slot].gi_knightSkillCost || hero.gb_skillRunning()) return;
     hero.skillSlot = slot;
     playEffect(kCutInSound);
     freezeFight();
@@ -101,11 +102,12 @@ void GameScene2::heroSkill(int slot) {
     holdStill(*this, true);
     cutIns.open(slot);
     actors.beginSkill(slot);
-    run(PartyTimer::skillStep, act::after(kCutInSeconds, [this, slot] { duvezadSkillStart(*this, slot); }));
+    run(PartyTimer::skillStep,
+        act::after(kCutInSeconds, [this, slot, &skillDial = *dial] { duvezadSkillStart(*this, slot, skillDial); }));
 }
 
 void GameScene2::cancelSkill() {
-    if (!hero.gb_skillRunning()) return;
+    if (!hero.skillSlot) return;
     stopAction(PartyTimer::skillStep);
     holdStill(*this, false);
     cutIns.close();

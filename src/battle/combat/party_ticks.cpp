@@ -71,7 +71,8 @@ void GameScene2::duvezadSkillPointUp() {
     if (director().isPaused()) return;
     if (!hero.gb_goddessSkill) fillGoddessGauge(hero.goddess_mp, goddessStats(), partyPanel.goddess);
     for (int slot = 0; slot < kPartySize; ++slot) {
-        if (hero.slots[slot].gi_knightAlive) fillSkillGauge(hero.slots[slot], *partyPanel.heroes[slot]);
+        auto& dial = partyPanel.heroes[slot];
+        if (dial && hero.slots[slot].gi_knightAlive) fillSkillGauge(hero.slots[slot], *dial);
     }
 }
 

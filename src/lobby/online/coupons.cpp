@@ -60,6 +60,7 @@ std::vector<ConfirmedUse> confirmedUses(const ProfileStore& profile) {
 
 void keepUses(ProfileStore& profile, const std::vector<ConfirmedUse>& uses) {
     std::vector<std::string> kept;
+    kept.reserve(uses.size());
     for (const auto& [code, useCount, player] : uses) kept.push_back(fmt::format("{} {} {}", code, useCount, player));
     profile.set(flag::kCouponAnswered, fmt::to_string(fmt::join(kept, " ")));
 }
@@ -87,6 +88,8 @@ void Coupons::open() {
 
 void Coupons::press(CouponTag tag) {
     using enum CouponTag;
+    // These are the keyboard's own keys, which exist once it has been built.
+    if (!popup_) return;
     if ((tag >= FirstKey && tag <= LastClicking) || tag == Close) playEffect(sfx::kClose);
     if (tag >= FirstKey && tag < Delete) {
         if (s_cupon.size() < kLongestCode) s_cupon += kCouponKeys[placeOf(tag, FirstKey)];

@@ -132,8 +132,8 @@ void Options::switchEffects(bool on) {
 }
 
 void Options::chooseLanguage(int language) {
-    if (!panel_.languages->offers(language)) return;
-    if (language == lobby_.profile.get(flag::kLanguage)) return panel_.languages->toggle();
+    if (!panel_.languages.offers(language)) return;
+    if (language == lobby_.profile.get(flag::kLanguage)) return panel_.languages.toggle();
     lobby_.profile.set(flag::kLanguage, language);
     lobby_.switchTo(lobby_.app.scenes.lobby);
 }

@@ -13,6 +13,7 @@ using enum OptionTag;
 
 constexpr float kUpperRow = 447;
 constexpr float kLowerRow = 330;
+constexpr int kPanelZ = 6;
 
 void addCaption(Ui ui, std::string_view key, Vec2 buttonAt) {
     ui.label(key, 14, buttonAt + Vec2{0, -40}).fitted(120);
@@ -35,13 +36,21 @@ void addCredits(Ui ui) {
     }
 }
 
+/// The popup's frame and title. The language menu follows at once, so that its list slides out over the frame's
+/// edge, and under the popups that the options open in the same layer.
+Layer& framedLayer(Ui ui) {
+    Layer& layer = modalLayer(ui, {kMenu, MenuTag::CloseOptions});
+    ui = ui.in(layer).z(kPanelZ);
+    titledFrame(ui, kPopupMiddle, 568);
+    ui.label("HomeButton6", 20, {kPopupMiddle, 568});
+    return layer;
+}
+
 }  // namespace
 
 OptionsPanel::OptionsPanel(Ui ui, bool isGuest, int language)
-    : optionsLayer(modalLayer(ui, {kMenu, MenuTag::CloseOptions})) {
-    ui = ui.in(optionsLayer).z(6);
-    titledFrame(ui, kPopupMiddle, 568);
-    ui.label("HomeButton6", 20, {kPopupMiddle, 568});
+    : optionsLayer(framedLayer(ui)), languages(ui.in(optionsLayer).z(kPanelZ), {758, kLowerRow}, language) {
+    ui = ui.in(optionsLayer).z(kPanelZ);
     ui.literal(kVersionText, 14, {300, 512}).tinted(kGreen);
     playerIdLabel = &ui.label("OptionInfo1", 14, {kPopupMiddle, 512}).tinted(kYellow).fitted(440);
 
@@ -55,7 +64,6 @@ OptionsPanel::OptionsPanel(Ui ui, bool isGuest, int language)
     addButton(ui, "Main_Option01DataLoad", {380, kLowerRow}, OpenLoad, "OptionButton9").disabled(isGuest);
     addButton(ui, "Main_Option07ContactUs", {506, kLowerRow}, OpenContact, "OptionButton4");
     addButton(ui, "Main_Option11Ranking", {632, kLowerRow}, Achievements, "OptionButton6");
-    languages.emplace(ui, Vec2{758, kLowerRow}, language);
     addCaption(ui, "OptionButton10", {758, kLowerRow});
 
     addCredits(ui);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "lobby/panels/language_menu.h"
 
 namespace kestrune::lobby {
@@ -15,7 +13,7 @@ public:
 
     Layer& optionsLayer;
     Label* playerIdLabel;
-    std::optional<LanguageMenu> languages;
+    LanguageMenu languages;
 
 private:
     void addSwitches(Ui ui);

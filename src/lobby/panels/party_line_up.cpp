@@ -20,11 +20,12 @@ constexpr float kServantNameWidth = 94;
 /// On one line where it fits; else the name on a line of its own under "SV."; else both wrapped.
 void showTitle(Label& label, const TextTable& texts, ServantId id) {
     label.boxed({});
-    label.setText(servantTitle(texts, id).value_or(""));
+    const std::optional<std::string> title = servantTitle(texts, id);
+    label.setText(title.value_or(""));
+    if (!title || label.size().width <= kServantNameWidth) return;
+    if (const auto twoLines = servantTitle(texts, id, "\n")) label.setText(*twoLines);
     if (label.size().width <= kServantNameWidth) return;
-    label.setText(*servantTitle(texts, id, "\n"));
-    if (label.size().width <= kServantNameWidth) return;
-    label.setText(*servantTitle(texts, id));
+    label.setText(*title);
     label.boxed({kServantNameWidth, 0});
 }
 

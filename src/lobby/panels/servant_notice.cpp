@@ -1,5 +1,7 @@
 #include "lobby/panels/servant_notice.h"
 
+#include <ranges>
+
 #include "app/ui/dimmed.h"
 #include "engine/scene/cover.h"
 #include "lobby/panels/notice_commands.h"
@@ -25,9 +27,8 @@ Ui showServantNotice(Ui ui, ServantId servant, std::string_view textKey, float f
 }
 
 void closeServantNotice(Node& scene) {
-    const auto& children = scene.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->name() == kName) return (*child)->removeFromParent();
+    for (const std::unique_ptr<Node>& child : std::views::reverse(scene.children())) {
+        if (child->name() == kName) return child->removeFromParent();
     }
 }
 

@@ -58,7 +58,7 @@ UnitFigures ofArtifact(const Unit& artifact) {
 std::optional<UnitGifts> giftsOf(UnitKind kind, int id) {
     if (kind == Artifact) return artifactGifts(id);
     auto gifts = servantGifts(id);
-    if (id == kUnderstatedServant) gifts->abilities.front() = kUnderstatedAbility;
+    if (gifts && id == kUnderstatedServant) gifts->abilities.front() = kUnderstatedAbility;
     return gifts;
 }
 

@@ -79,11 +79,11 @@ void DungeonMap::handle(MapTag tag) {
         }
     } else if (tag == MapTag::ShowInfo) {
         playEffect(sfx::kOpen);
-        popup.showInfo(dungeon());
+        popup.showInfo(dungeonAt(*entrance_));
     } else if (tag == MapTag::Enter) {
-        enter();
+        enter(*entrance_);
     } else if (tag == MapTag::Sweep) {
-        sweep();
+        sweep(*entrance_);
     } else if (const MapTag first = firstDifficultyTag(*entrance_); isInRow(tag, first, kDifficultyCount)) {
         chooseDifficulty(placeOf(tag, first) + 1);
     }
@@ -114,24 +114,26 @@ void DungeonMap::chooseDifficulty(int difficulty) {
     showPopup();
 }
 
-void DungeonMap::enter() {
-    if (!progressIn(lobby_.profile, dungeon()).canEnter(gi_Difficulty) || cooldown(*entrance_) > 0) return;
+void DungeonMap::enter(int entrance) {
+    const Dungeon dungeon = dungeonAt(entrance);
+    if (!progressIn(lobby_.profile, dungeon).canEnter(gi_Difficulty) || cooldown(entrance) > 0) return;
     playEffect(sfx::kConfirm);
-    logLine("gi_mapNum gi_mapNum = {}", dungeon().mode().value);
-    const Goods price = lobby_.guide->isTeaching() ? Goods{Good::Keys, 0} : dungeon().entryPrice();
+    logLine("gi_mapNum gi_mapNum = {}", dungeon.mode().value);
+    const Goods price = lobby_.guide->isTeaching() ? Goods{Good::Keys, 0} : dungeon.entryPrice();
     if (!lobby_.treasury.require(price, Message::NotEnoughKeys)) return;
     if (!lobby_.hasLeader()) return lobby_.toast(Message::NoLeader);
     payKeys(price);
-    lobby_.profile.SaveData(key::kDungeonCooldown, kDungeonCooldownSeconds, *entrance_);
-    lobby_.startBattle(dungeon().mode(), gi_Difficulty);
+    lobby_.profile.SaveData(key::kDungeonCooldown, kDungeonCooldownSeconds, entrance);
+    lobby_.startBattle(dungeon.mode(), gi_Difficulty);
 }
 
-void DungeonMap::sweep() {
-    if (!progressIn(lobby_.profile, dungeon()).canSweep(gi_Difficulty)) return;
+void DungeonMap::sweep(int entrance) {
+    const Dungeon dungeon = dungeonAt(entrance);
+    if (!progressIn(lobby_.profile, dungeon).canSweep(gi_Difficulty)) return;
     playEffect(sfx::kOpen);
-    if (!payKeys(dungeon().sweepPrice(gi_Difficulty))) return;
-    lobby_.profile.SaveData(dungeon().progressKey(), kDungeonCleared, gi_Difficulty);
-    lobby_.treasury.grant(dungeon().sweepReward(gi_Difficulty));
+    if (!payKeys(dungeon.sweepPrice(gi_Difficulty))) return;
+    lobby_.profile.SaveData(dungeon.progressKey(), kDungeonCleared, gi_Difficulty);
+    lobby_.treasury.grant(dungeon.sweepReward(gi_Difficulty));
     showPopup();
 }
 
@@ -143,7 +145,9 @@ bool DungeonMap::payKeys(Goods price) {
 }
 
 void DungeonMap::showPopup() {
-    if (entrance_) popup.show(dungeon(), progressIn(lobby_.profile, dungeon()), gi_Difficulty);
+    if (!entrance_) return;
+    const Dungeon dungeon = dungeonAt(*entrance_);
+    popup.show(dungeon, progressIn(lobby_.profile, dungeon), gi_Difficulty);
 }
 
 void DungeonMap::showWeekGroup(int group) {

@@ -49,12 +49,12 @@ private:
     void visit(int entrance);
     void offerToSkipCooldown(int entrance);
     void chooseDifficulty(int difficulty);
-    void enter();
-    void sweep();
+    void enter(int entrance);
+    void sweep(int entrance);
     bool payKeys(Goods price);
     void showPopup();
 
-    Dungeon dungeon() const { return Dungeon::behind(*entrance_, gi_weekGroup.value_or(0)); }
+    Dungeon dungeonAt(int entrance) const { return Dungeon::behind(entrance, gi_weekGroup.value_or(0)); }
     int cooldown(int entrance) const;
 
     GameTitle& lobby_;

@@ -214,7 +214,7 @@ void LobbyClock::showTimes() {
         const int left = gi_resetCountdown;
         return lobby_.texts.format(textKey, days..., left / kSecondsPerHour, left % kSecondsPerHour / 60, left % 60);
     };
-    const int daysLeftInWeek = knowsTime() ? kDaysPerWeek - std::clamp(today_->weekDay, 0, kDaysPerWeek) : 0;
+    const int daysLeftInWeek = today_ ? kDaysPerWeek - std::clamp(today_->weekDay, 0, kDaysPerWeek) : 0;
     lobby_.world->showTimes(countdown("MenuInfo45"));
     lobby_.events->showResetTimes(countdown("MenuInfo46"), countdown("MenuInfo47", daysLeftInWeek));
     lobby_.forge->summoning.refresh();

@@ -31,7 +31,8 @@ void VideoPlayer::update(float dt) {
     if (video_->secondsLeft > kRoundingSeconds) return;
 
     // The screen is free before the listener hears of it, since it may show the next video.
-    const Video ended = *std::exchange(video_, std::nullopt);
+    const Video ended = std::move(*video_);
+    video_.reset();
     ended.onEnd(ended.end);
 }
 

@@ -1,5 +1,6 @@
 #include "bake/art/definitions.h"
 
+#include <ranges>
 #include <set>
 
 namespace kestrune::bake {
@@ -36,8 +37,8 @@ void prefixIds(Element& element, std::string_view prefix, const Ids& ids) {
     for (auto& [name, value] : element.attributes) {
         std::string renamed = value;
         const auto references = name == "id" ? std::vector<std::string_view>{value} : referencesIn(name, value);
-        for (auto id = references.rbegin(); id != references.rend(); ++id) {
-            if (ids.contains(*id)) renamed.insert(id->data() - value.data(), prefix);
+        for (const std::string_view id : std::views::reverse(references)) {
+            if (ids.contains(id)) renamed.insert(id.data() - value.data(), prefix);
         }
         value = std::move(renamed);
     }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ranges>
 
 #include "bake/support.h"
 
@@ -53,8 +54,8 @@ void Scope::set(std::string_view name, Value value) {
 }
 
 const Value* Scope::find(std::string_view name) const {
-    for (auto variable = variables_.rbegin(); variable != variables_.rend(); ++variable) {
-        if (variable->first == name) return &variable->second;
+    for (const auto& [variable, value] : std::views::reverse(variables_)) {
+        if (variable == name) return &value;
     }
     const Value* value = outer_ ? outer_->find(name) : nullptr;
     return !value && fallback_ ? fallback_->find(name) : value;

@@ -86,6 +86,7 @@ std::vector<Job> ArtJobs::catalogues() {
 std::vector<Job> ArtJobs::drawings() {
     readCatalogues();
     std::vector<Job> jobs;
+    jobs.reserve(entries_.size());
     for (const Entry& entry : entries_) jobs.push_back(entry.isSkeleton ? skeletonJob(entry) : pictureJob(entry));
     return jobs;
 }

@@ -84,16 +84,16 @@ void Game::reinstall() {
 
 void Game::killAfter(int commits) {
     requireApp();
-    store_->stopWritingAfter(commits);
+    app_->store().stopWritingAfter(commits);
     endIfKilled();
 }
 
 int Game::commitsSinceLaunch() const {
-    return app_ ? store_->commitCount() - commitsAtLaunch_ : commitsOfLastApp_;
+    return app_ ? app_->store().commitCount() - commitsAtLaunch_ : commitsOfLastApp_;
 }
 
 void Game::endIfKilled() {
-    if (app_ && store_->hasStoppedWriting()) endApp();
+    if (app_ && app_->store().hasStoppedWriting()) endApp();
 }
 
 void Game::endApp() {
@@ -125,11 +125,11 @@ void Game::enterForeground() {
 void Game::step() {
     if (!runsFrames()) return wait(kFrame.count());
     clock.advance(kFrame);
-    const int flushesBefore = store_->flushCount();
+    const int flushesBefore = app_->store().flushCount();
     const auto start = steady_clock::now();
     app_->step();
     director().draw(drawList_);
-    stats_.record(steady_clock::now() - start, drawList_.batches().size(), store_->flushCount() - flushesBefore);
+    stats_.record(steady_clock::now() - start, drawList_.batches().size(), app_->store().flushCount() - flushesBefore);
 
     monitor_.showFrame();
     if (director().hasEnded()) endApp();

@@ -36,7 +36,9 @@ void Game::move(Vec2 to) {
 
 void Game::up() {
     if (!heldFinger_) return step();
-    feed(TouchInput{TouchPhase::Ended, kHoldingFinger, *std::exchange(heldFinger_, std::nullopt)});
+    const Vec2 at = *heldFinger_;
+    heldFinger_.reset();
+    feed(TouchInput{TouchPhase::Ended, kHoldingFinger, at});
 }
 
 void Game::press(const Command& command) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ranges>
+
 #include "drive/game/game.h"
 #include "engine/nodes/button.h"
 #include "engine/nodes/label.h"
@@ -13,8 +15,8 @@ template <class Kind>
 std::vector<const Kind*> shownNodes(const Game& game) {
     std::vector<const Kind*> found;
     const std::vector<Node*> roots = game.roots();
-    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-        (*root)->forEachShown([&](Node& node) {
+    for (Node* root : std::views::reverse(roots)) {
+        root->forEachShown([&](Node& node) {
             if (const auto* match = dynamic_cast<const Kind*>(&node)) found.push_back(match);
         });
     }

@@ -70,7 +70,8 @@ constexpr Habit kHabits[] = {
 void giveAnyInput(Game& game) {
     int roll = game.inputChance.below(100);
     for (const auto& [percent, act] : kHabits) {
-        if ((roll -= percent) < 0) return act(game);
+        if (roll < percent) return act(game);
+        roll -= percent;
     }
 }
 
