@@ -421,7 +421,8 @@ protected:
                 emptyEntries = 0;
             } else if (++emptyEntries > kMostEmptyEntries) {
                 FAIL() << where << ": lesson " << tutorial() << " is owed at level " << accountLevel()
-                       << " and comes at no lobby entry";
+                       << " and comes at no lobby entry (works done " << game.profile().get(flag::kLessonOwed)
+                       << ", story " << game.profile().get(flag::kStory) << ")";
             } else {
                 launchIntoLobby();
             }
