@@ -52,6 +52,8 @@ constexpr int kMostEmptyEntries = 3;
 constexpr int kTicketB = 2;
 /// What the log says once the lobby has loaded and begins.
 constexpr std::string_view kLobbyStarted = "START storyNum";
+/// What is left of a cool-down that is about to end.
+constexpr int kLastSecond = 1;
 /// Fewer than a normal summon costs.
 constexpr int kTooFewGems = 29;
 /// The dungeon that each dungeon lesson points at.
@@ -459,19 +461,30 @@ protected:
         return isInBattle();
     }
 
-    /// A press that began a battle on an earlier search, which can be pressed here: the way through it, once it has
-    /// been played again from the start. The game is left as it was when there is none.
-    std::optional<Path> tryStarters(const Path& path) {
-        if (!game.isRunning() || presses(path) >= kPresses) return std::nullopt;
-        const bool led = overlay() != nullptr;
-        for (const Action& action : actions()) {
-            if (!starters_.contains(describe(action))) continue;
-            Path way = path;
-            way.push_back({action, led});
-            if (replay(way)) return way;
-            replay(path);
+    /// From the screen of `path`, presses in turn what the ways found before pressed, while it can be pressed and the
+    /// presses last: the way to a battle so begun, once it has been played again from the start. `moved` tells whether
+    /// anything was pressed.
+    std::optional<Path> followKnownWays(Path path, bool& moved) {
+        moved = false;
+        std::set<std::string> pressed;
+        while (game.isRunning() && presses(path) < kPresses) {
+            const std::vector<Action> here = actions();
+            const auto known = std::ranges::find_if(here, [&](const Action& action) {
+                return known_.contains(describe(action)) && !pressed.contains(describe(action));
+            });
+            if (known == here.end()) return std::nullopt;
+            pressed.insert(describe(*known));
+            path.push_back({*known, overlay() != nullptr});
+            moved = true;
+            if (perform(*known)) return replay(path) ? std::optional(path) : std::nullopt;
         }
         return std::nullopt;
+    }
+
+    void learn(const Path& way) {
+        for (const Move& move : way) {
+            if (std::holds_alternative<Command>(move.action)) known_.insert(describe(move.action));
+        }
     }
 
     /// A screen as the search tells screens apart: what it shows, and what of it can be pressed.
@@ -495,6 +508,11 @@ protected:
         if (replay({})) return {Path{}, 1, ""};
         seen.insert(screenKey());
         search.firstScreen = describe(actions());
+        bool moved = false;
+        if (const std::optional<Path> way = followKnownWays({}, moved)) {
+            learn(*way);
+            return {way, 1, search.firstScreen};
+        }
         while (!frontier.empty() && visits_ < kMostVisits) {
             const Path from = frontier.front();
             frontier.pop_front();
@@ -502,6 +520,7 @@ protected:
             bool fresh = true;
             // A battle that took longer than a settling to begin.
             if (replay(from)) {
+                learn(from);
                 search.way = from;
                 search.screens = std::ssize(seen);
                 return search;
@@ -513,14 +532,8 @@ protected:
                 Path path = from;
                 path.push_back({action, led});
                 if (perform(action) && (fresh || replay(path))) {
-                    starters_.insert(describe(action));
+                    learn(path);
                     search.way = path;
-                    search.screens = std::ssize(seen);
-                    return search;
-                }
-                // Where a press that began a battle before can be pressed, it is tried at once.
-                if (const std::optional<Path> way = tryStarters(path)) {
-                    search.way = way;
                     search.screens = std::ssize(seen);
                     return search;
                 }
@@ -528,8 +541,19 @@ protected:
                     fresh = false;
                     continue;
                 }
-
                 if (seen.insert(screenKey()).second && presses(path) < kPresses) frontier.push_back(path);
+                // What led to a battle before may well lead there again.
+                bool moved = false;
+                if (const std::optional<Path> way = followKnownWays(path, moved)) {
+                    learn(*way);
+                    search.way = way;
+                    search.screens = std::ssize(seen);
+                    return search;
+                }
+                if (moved || !game.isRunning()) {
+                    fresh = false;
+                    continue;
+                }
                 game.back();
                 game.wait(kSettleSeconds);
                 fresh = game.isRunning() && !isInBattle() && screenKey() == fromKey;
@@ -597,8 +621,8 @@ protected:
                               wait 2)"));
     }
 
-    /// What began a battle on an earlier search, as it was described.
-    static inline std::set<std::string> starters_;
+    /// The presses of the ways to a battle found so far, as they are described.
+    static inline std::set<std::string> known_;
     int visits_ = 0;
     int rewards_ = 0;
     bool rewardShown_ = false;
@@ -628,21 +652,44 @@ TEST_P(WayOut, ABattleIsAFewPressesAwayAndTheLessonsComeOnceTheTroubleHasGone) {
                             search.screens, visits_, search.firstScreen, describe(search.last)));
         }
 
-        // The trouble goes: the server answers, the cool-down has run out.
+        // The trouble goes: the server answers, the cool-down runs out.
         takeUpKept();
         clearTheWorld();
+        if (kEntrances.contains(lesson())) {
+            ProfileStore profile = game.profile();
+            const int entrance = kEntrances.at(lesson());
+            if (profile.LoadData(key::kDungeonCooldown, entrance) > 0) {
+                profile.SaveData(key::kDungeonCooldown, kLastSecond, entrance);
+            }
+        }
         launchIntoLobby();
-        if (trouble() == Trouble::Cooling) watch(lobby::kDungeonCooldownSeconds + 1);
         learnOwedLessons(where);
         if (HasFatalFailure()) return;
     }
     EXPECT_THAT(trapped, testing::IsEmpty());
 }
 
+/// Whether the trouble touches what the lesson asks for: a cooling dungeon only a dungeon's lesson, the spent ticket
+/// only the servants lesson, whose summon it paid for, an empty purse only the lessons that spend, and work done by
+/// hand only a lesson that asks for work.
+bool touches(Lesson lesson, Trouble trouble) {
+    using enum Lesson;
+    switch (trouble) {
+        case Trouble::Cooling: return kEntrances.contains(lesson);
+        case Trouble::TicketSpent: return lesson == Servants;
+        case Trouble::NoGold:
+            return lesson == HeroLevel || lesson == Servants || lesson == SecondHero || lesson == HeroStars;
+        case Trouble::DoneByHand: return lesson != Quests;
+        default: return true;
+    }
+}
+
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (const LessonLevel& pupil : kLessonLevels) {
-        for (const Trouble trouble : kTroubles) cases.push_back({&pupil, trouble});
+        for (const Trouble trouble : kTroubles) {
+            if (touches(pupil.lesson, trouble)) cases.push_back({&pupil, trouble});
+        }
     }
     return cases;
 }
