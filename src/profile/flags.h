@@ -21,12 +21,9 @@ inline constexpr Flag<int> kPause{"PAUSE"};                    ///< 1 asks the r
 inline constexpr Flag<bool> kOnPause{"onPause"};               ///< The game was in the background.
 
 inline constexpr Flag<int> kStory{"STORY"};        ///< 0 for a new player, 21 after the prologue.
-inline constexpr Flag<int> kTutorial{"Tutorial"};  ///< The lobby's step 1..15.
-/// 0 while the lobby's lesson in "Tutorial" is not owed; from its prompt until its reward is paid, 1 + the number of
-/// its works done, which are not asked for again.
-inline constexpr Flag<int> kLessonOwed{"LessonOwed"};
-inline constexpr Flag<int> kReview{"REVIEW"};    ///< How often the review prompt was put off.
-inline constexpr Flag<int> kMapOpen{"mapopen"};  ///< World-map notices shown.
+inline constexpr Flag<int> kTutorial{"Tutorial"};  ///< The lobby's lesson 0..15; all before it are paid.
+inline constexpr Flag<int> kReview{"REVIEW"};      ///< How often the review prompt was put off.
+inline constexpr Flag<int> kMapOpen{"mapopen"};    ///< World-map notices shown.
 /// The opening battle has begun its lessons and not yet ended them: the battle that follows gives them again.
 inline constexpr Flag<bool> kLessonsDue{"LESSONS"};
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kNickname = "Nickname";
 
-/// The account levels at which a restored player goes on with a lesson, from `kFirstLesson` up.
+/// The account levels from which a restored player goes on with a lesson, from `kFirstLesson` up.
 constexpr std::array kLessonLevels{5, 7, 9, 12, 16, 20, 21, 24, 26, 27, 28, 32, 33, 35};
 constexpr int kFirstLesson = 2;
 
@@ -127,11 +127,11 @@ void clearVaryingList(ProfileStore& profile, const SaveField& field) {
 }
 
 void resumeLesson(ProfileStore& profile) {
-    // What this device's game owed is not the restored game's: its lesson is prompted by its level.
-    profile.set(flag::kLessonOwed, 0);
-    const auto level = std::ranges::find(kLessonLevels, profile.LoadData(key::kAccountLevel));
-    if (level == kLessonLevels.end()) return;
-    profile.set(flag::kTutorial, kFirstLesson + static_cast<int>(level - kLessonLevels.begin()));
+    // The restored game has the lessons of the levels it has reached behind it: every lesson is owed from its level
+    // until it is paid, so a game restored past them would be taught them all again.
+    const auto beyond = std::ranges::upper_bound(kLessonLevels, profile.LoadData(key::kAccountLevel));
+    if (beyond == kLessonLevels.begin()) return;
+    profile.set(flag::kTutorial, kFirstLesson + static_cast<int>(beyond - kLessonLevels.begin()) - 1);
 }
 
 }  // namespace

@@ -269,9 +269,9 @@ TEST_F(LessonHoles, TheArrival) {
 
 TEST_F(LessonHoles, TheServants) {
     std::string servants;
-    // More than a page of them, so that their list scrolls.
+    // More than a page of them, so that their list scrolls, and none the one that the lesson summons.
     for (int slot = 3; slot <= 16; ++slot) {
-        servants += fmt::format("profile DB_Servant {} {}\nprofile DB_ServantLv {} 1\n", slot, slot % 6 + 1, slot);
+        servants += fmt::format("profile DB_Servant {} {}\nprofile DB_ServantLv {} 1\n", slot, slot % 5 + 2, slot);
     }
     play(std::string(kPupil) + servants +
          "profile DB_Knightage_Lv 0 5\nflag Tutorial 1\nprofile DB_Ticket 2 1\nprofile DB_GOLD 0 5000\n"
@@ -288,7 +288,7 @@ TEST_F(LessonHoles, TheServants) {
 }
 
 TEST_F(LessonHoles, TheParty) {
-    play(std::string(kPupil) + "profile DB_Knightage_Lv 0 7\nflag Tutorial 0\n" + kToLobby);
+    play(std::string(kPupil) + "profile DB_Knightage_Lv 0 7\nflag Tutorial 2\n" + kToLobby);
     startFlags();
     int tickets = ticketsB();
     learn(3);
@@ -302,6 +302,8 @@ TEST_F(LessonHoles, TheParty) {
     ASSERT_TRUE(game.waitUntil(3, [this] { return tutorial() == 4; }));
     expectRewardOnce(tickets);
 
+    // Past the dungeons' lessons, which come before the stars.
+    play("flag Tutorial 7");
     learnOnAVisit(21, 3, 8);
 }
 
@@ -319,6 +321,8 @@ TEST_F(LessonHoles, TheDungeons) {
     // Dungeons 2 to 5, and the arena, each on its own visit.
     const std::pair<int, int> visits[]{{16, 101}, {20, 121}, {24, 141}, {28, 161}, {29, 181}};
     for (const auto& [level, firstLine] : visits) {
+        // Past the stars' lesson, which comes before the fourth dungeon's.
+        if (level == 24) play("flag Tutorial 8");
         play(fmt::format("profile DB_Knightage_Lv 0 {}\n{}", level, kToLobby));
         tickets = ticketsB();
         learn(2);

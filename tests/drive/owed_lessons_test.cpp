@@ -35,24 +35,27 @@ constexpr int kMostMoves = 60;
 struct Course {
     Lesson lesson;
     int steps;
-    /// By the number of its steps passed, the step at which the lesson comes back, counted from 1; and once all are
-    /// passed, while the story that ends it plays.
+    /// By the number of its steps passed, the step at which the lesson comes back, counted from 1, or `kAtItsEnd`; and
+    /// once all are passed, while the story that ends it plays.
     std::vector<int> comesBackAt;
 };
 
+/// The store holds all the lesson's works: it ends at once, with its closing words and its reward.
+constexpr int kAtItsEnd = 0;
+
 // The first tap on the leader opens his page at once, past the step that points at his card.
 const Course kCourses[]{
-    {Lesson::HeroLevel, 4, {1, 1, 4, 4}},
-    {Lesson::Servants, 12, {1, 1, 1, 4, 4, 4, 4, 4, 4, 12, 12, 12}},
-    {Lesson::SecondHero, 3, {1, 1, 1}},
+    {Lesson::HeroLevel, 4, {1, 1, kAtItsEnd, kAtItsEnd}},
+    {Lesson::Servants, 12, {1, 1, 1, 4, 4, 4, 4, 4, 4, kAtItsEnd, kAtItsEnd, kAtItsEnd}},
+    {Lesson::SecondHero, 3, {1, 1, kAtItsEnd}},
     {Lesson::Quests, 2, {1, 1}},
-    {Lesson::Mine, 2, {1, 1, 1}},
-    {Lesson::Barrow, 2, {1, 1, 1}},
-    {Lesson::Foundry, 2, {1, 1, 1}},
+    {Lesson::Mine, 2, {1, 1, kAtItsEnd}},
+    {Lesson::Barrow, 2, {1, 1, kAtItsEnd}},
+    {Lesson::Foundry, 2, {1, 1, kAtItsEnd}},
     {Lesson::HeroStars, 3, {1, 1, 1}},
-    {Lesson::Grotto, 2, {1, 1, 1}},
-    {Lesson::Skyreach, 2, {1, 1, 1}},
-    {Lesson::Arena, 2, {1, 1, 1}},
+    {Lesson::Grotto, 2, {1, 1, kAtItsEnd}},
+    {Lesson::Skyreach, 2, {1, 1, kAtItsEnd}},
+    {Lesson::Arena, 2, {1, 1, kAtItsEnd}},
     {Lesson::TranscendServant, 3, {1, 1, 1}},
     {Lesson::TranscendArtifact, 3, {1, 1, 1}},
 };
@@ -200,10 +203,14 @@ protected:
         launch(pupilOf(course().lesson).level + 1);
         if (!isFinished()) {
             EXPECT_EQ(tutorial(), static_cast<int>(course().lesson)) << "a later lesson has passed it";
-            ASSERT_TRUE(game.waitUntil(5, [this] { return !step().empty(); })) << "the lesson does not come back";
+            ASSERT_TRUE(game.waitUntil(5, [this] { return !step().empty() || isStoryShown() || isPaid(); }))
+                << "the lesson does not come back";
             game.wait(1);
             std::vector<std::string> expected;
-            for (const int done : passed) expected.push_back(route.steps[course().comesBackAt[done] - 1]);
+            for (const int done : passed) {
+                const int back = course().comesBackAt[done];
+                expected.push_back(back == kAtItsEnd ? "" : route.steps[back - 1]);
+            }
             EXPECT_THAT(expected, testing::Contains(step())) << "passed " << passed.front();
             while (!isPaid()) ASSERT_TRUE(playToNextStep()) << "the lesson stops at " << step();
         }
@@ -259,8 +266,10 @@ protected:
                 game.tap(control());
                 game.wait(4);
                 EXPECT_EQ(ticketsB(), tickets) << "paid for a summon that was not made";
-                EXPECT_EQ(this->step(), route().steps[step - 2]) << "the lesson does not ask for the summon again";
+                EXPECT_EQ(this->step(), "") << "the lesson holds the player while the server is out of reach";
                 EXPECT_TRUE(passes("server up"));
+                EXPECT_TRUE(game.waitUntil(12, [&] { return this->step() == route().steps[step - 2]; }))
+                    << "the lesson does not ask for the summon again once the server answers";
                 return step - 2;
             }
             case Break::LateCheck:

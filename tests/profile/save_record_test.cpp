@@ -166,9 +166,10 @@ TEST_F(SaveRecord, AnEarlyGameLeavesNothingOfALateOne) {
     EXPECT_EQ(store.get(flag::kGameLoad), 0);
     EXPECT_EQ(store.get(flag::kTutorial), 10);
 
+    // Between the levels of the table, the lessons of the one below are behind the player.
     early["DB_Knightage_Lv"] = 29;
     restore(early);
-    EXPECT_EQ(store.get(flag::kTutorial), 10);
+    EXPECT_EQ(store.get(flag::kTutorial), 12);
 }
 
 TEST_F(SaveRecord, ARefusedRecordWritesNothing) {

@@ -12,14 +12,17 @@
 #include "lobby/panels/home_screen.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/progression/forge.h"
+#include "lobby/rules/hero_upgrades.h"
+#include "lobby/rules/units.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/lobby_clock.h"
 #include "lobby/world/world.h"
+#include "profile/party.h"
 
 namespace kestrune::lobby {
 namespace {
 
-enum class Tick { Watch, Prompt, Aside };
+enum class Tick { Watch, Prompt, Aside, Work };
 
 /// For this button a lesson points at the party's leader, who is no button: the lobby itself hears the touches on him.
 constexpr Command kLeaderStands{kMenu, MenuTag::OpenHeroes};
@@ -82,40 +85,28 @@ void Guide::StoryTutorial() {
         lobby_.profile.set(flag::kStory, line);
         lobby_.menuCallback(MenuTag::ClosePanel);
         lobby_.clock->setTimeVerData();
+        return takeUp();
     }
     hear({cue::kEpisodeEnded, line});
 }
 
 void Guide::prompt() {
-    takeUp(true);
+    takeUp();
 }
 
 void Guide::comeBack() {
-    takeUp(false);
+    takeUp();
 }
 
-const Step* Guide::nextLesson(bool entering) const {
-    // A lesson that is owed comes before any later one is prompted.
-    const std::optional<int> works = book_.owed();
-    const Step* step = works      ? stepFor({cue::kLessonOwed, *works}, schooling())
-                       : entering ? stepFor({cue::kLobbyEntered, lobby_.accountLevel()}, schooling())
-                                  : nullptr;
-    // The servants lesson's summon is paid with what the lesson before gave; until it has been made, the lesson waits
-    // for a summon that can be paid.
-    const bool summons = step && step->lesson == Lesson::Servants && works.value_or(0) == 0;
-    if (summons && !lobby_.forge->summoning.canPayNormal()) return nullptr;
-    return step;
-}
-
-void Guide::takeUp(bool entering) {
+void Guide::takeUp() {
     if (!lobby_.isInPlay() || gb_tutorialOn || isStoryShown()) return;
-    const Step* step = nextLesson(entering);
-    if (!step) return;
+    const std::optional<Lesson> owed = book_.owed();
+    if (!owed) return;
     lobby_.overlays->dropReview();
     // What opened as the lobby came in, a reward or a notice, is answered first: the darkness would take its touches.
-    if (isCovered())
-        return lobby_.scheduleOnce(Tick::Prompt, kPromptWaitSeconds, [this, entering] { takeUp(entering); });
-    hear(step->cue);
+    if (isCovered()) return lobby_.scheduleOnce(Tick::Prompt, kPromptWaitSeconds, [this] { takeUp(); });
+    book_.begin(*owed);
+    hear({cue::kLessonOwed, book_.worksDone(*owed)});
 }
 
 void Guide::mapOpened() {
@@ -125,18 +116,29 @@ void Guide::mapOpened() {
 }
 
 void Guide::hear(Command cue) {
-    book_.done(cue);
     const Step* step = stepFor(cue, schooling());
     if (!step) return;
-    if (step->begins()) book_.begin(step->lesson);
+    if (step->work == Work::None) return heed(*step);
+    // The press is handled after it is heard; what it did is in the store by the next frame.
+    const int overlay = spotlight_.number();
+    lobby_.scheduleOnce(Tick::Work, 0, [this, step, overlay] {
+        if (!gb_tutorialOn || spotlight_.number() != overlay) return;
+        if (book_.holds(lesson(), step->work)) return heed(*step);
+        // Refused: the step stays while it can still do its work, and gives way otherwise.
+        if (shown_) take(*shown_);
+    });
+}
+
+void Guide::heed(const Step& step) {
+    if (step.begins()) book_.begin(step.lesson);
     lobby_.overlays->dropReview();
-    std::visit([this](const auto& then) { take(then); }, step->then);
+    std::visit([this](const auto& then) { take(then); }, step.then);
 }
 
 void Guide::take(const Highlight& step) {
     lobby_.unschedule(Tick::Aside);
     const std::optional<Rect> hole = holeOf(step);
-    if (!hole || !canAnswer(step.button)) return setAside(step);
+    if (!hole || !canDo(step)) return setAside(step);
     gb_tutorialOn = true;
     shown_ = step;
     watch(spotlight_.show(step.overlay, *hole, controlOf(step.button)), step.button, *hole);
@@ -158,9 +160,17 @@ void Guide::setAside(const Highlight& step) {
     gb_tutorialOn = false;
     lobby_.schedule(Tick::Aside, kAsideSeconds, [this, step] {
         if (isStoryShown() || lobby_.overlays->rewards.rewardPopup.isVisible()) return;
-        const std::optional<Rect> hole = holeOf(step);
-        if (hole && canAnswer(step.button) && isInHole(step.button, *hole, true)) take(step);
+        if (isReady(step)) return take(step);
+        // The player may have pressed the step's button meanwhile, free: the lesson goes on from there.
+        const Step* next = stepFor(step.button, {lesson(), true, step.overlay, book_.owes(lesson())});
+        const auto* then = next ? std::get_if<Highlight>(&next->then) : nullptr;
+        if (then && next->work == Work::None && isReady(*then)) take(*then);
     });
+}
+
+bool Guide::isReady(const Highlight& step) const {
+    const std::optional<Rect> hole = holeOf(step);
+    return hole && canDo(step) && isInHole(step.button, *hole, true);
 }
 
 bool Guide::isCovered() {
@@ -188,7 +198,10 @@ void Guide::take(const Tell& step) {
 void Guide::take(const Finish& step) {
     spotlight_.lift();
     gb_tutorialOn = false;
-    if (book_.pass(step.next)) lobby_.treasury.grant({kRewardGold, kRewardTicket});
+    if (!book_.pass(step.next)) return;
+    lobby_.treasury.grant({kRewardGold, kRewardTicket});
+    // The next lesson that is owed comes once the reward has been put away and the lobby shows again.
+    takeUp();
 }
 
 void Guide::giveUp() {
@@ -206,6 +219,42 @@ void Guide::watch(Node& overlay, Command button, Rect hole) {
         secondsEmpty = isInHole(button, hole) || lobby_.server.gb_waitServer ? 0 : secondsEmpty + 1;
         if (secondsEmpty == kPatienceSeconds) giveUp();
     });
+}
+
+bool Guide::canDo(const Highlight& step) const {
+    return canAnswer(step.button) && canMeet(step.need, step.button);
+}
+
+bool Guide::canMeet(Need need, Command button) const {
+    const ProfileStore& profile = lobby_.profile;
+    switch (need) {
+        case Need::Nothing: return true;
+        case Need::LeaderLevelUp: {
+            const KnightKind leader = knightKindOf(profile.LoadData(key::kPartyKnight, 0));
+            return leader != KnightKind::None && levelStep(loadKnight(profile, leader)).canBuy(lobby_.treasury.purse());
+        }
+        case Need::Summon:
+            return lobby_.forge->summoning.canPayNormal() && (lobby_.gb_guestMode() || lobby_.clock->hearsServer());
+        case Need::ServantLevelUp: {
+            const UnitInventory servants(profile, kServantTraits);
+            const int gold = lobby_.treasury.balance(Good::Gold);
+            for (int slot = 1; slot <= kInventorySlots; ++slot) {
+                if (canLevelUp(servants[slot], gold)) return true;
+            }
+            return false;
+        }
+        case Need::Entrance: {
+            // The dungeon that the step points at, or the one that its lesson leads to.
+            const Course* course = courseOf(lesson());
+            int entrance = course ? course->entrance : 0;
+            for (int shown = 0; shown < kDungeonEntrances; ++shown) {
+                if (button == Command{kMap, entranceTag(shown)}) entrance = shown;
+            }
+            const bool told = entrance != kWeeklyEntrance || lobby_.world->dungeons.knowsWeek();
+            return told && profile.LoadData(key::kDungeonCooldown, entrance) <= 0;
+        }
+    }
+    return false;
 }
 
 bool Guide::canAnswer(Command button) const {
@@ -269,7 +318,7 @@ bool Guide::pressesAButton(Command button, Vec2 point, bool itself) const {
 }
 
 Schooling Guide::schooling() const {
-    return {lesson(), gb_tutorialOn, spotlight_.number(), book_.owed().has_value()};
+    return {lesson(), gb_tutorialOn, spotlight_.number(), book_.owes(lesson())};
 }
 
 }  // namespace kestrune::lobby

@@ -17,8 +17,7 @@ public:
 
     /// Begins the story of a first visit, which starts the clock when it ends. False on any later visit.
     bool tellArrival();
-    /// Takes up the lesson that is owed, at the step that its works done call for; else points at what the player
-    /// should learn next.
+    /// The lobby has come in: the lesson that is owed is taken up, past the works that the store holds.
     void prompt();
     /// The home screen shows again: a lesson that is owed, and gave way, is taken up again.
     void comeBack();
@@ -32,18 +31,20 @@ public:
     bool isTeaching() const { return gb_tutorialOn; }
     bool isTeaching(Lesson which) const { return gb_tutorialOn && lesson() == which; }
     /// The next normal summon is the servants lesson's own, which it has not yet made.
-    bool owesSummon() const { return book_.owes(Lesson::Servants) && book_.owed() == 0; }
+    bool owesSummon() const {
+        return book_.owes(Lesson::Servants) && !book_.holds(Lesson::Servants, Work::TwinsSummoned);
+    }
     bool isStoryShown() const { return story_.isShown(); }
     void StorySkip();
 
 private:
     Lesson lesson() const { return book_.lesson(); }
     Schooling schooling() const;
-    /// The step that takes up the owed lesson, or the prompt of this entry; null when there is none.
-    const Step* nextLesson(bool entering) const;
-    /// Takes the step once nothing lies over the lobby any longer.
-    void takeUp(bool entering);
+    /// Takes up the owed lesson once nothing lies over the lobby any longer.
+    void takeUp();
     void StoryTutorial();
+    /// Takes the step. One whose cue is a press that must have done a work is taken only once the store holds it.
+    void heed(const Step& step);
 
     void take(const Highlight& step);
     /// Where the step's hole lies now; none while the button that it follows is not there.
@@ -51,6 +52,8 @@ private:
     /// The step gives way: nothing is darkened and the player is free, while the lesson stays owed. The step comes
     /// back as soon as its button can be pressed in its hole again.
     void setAside(const Highlight& step);
+    /// Whether the step can do its work now, and its own button can be pressed in its hole.
+    bool isReady(const Highlight& step) const;
     /// Whether something above the lobby must be answered first: the darkness would take its touches.
     bool isCovered();
     void take(const Glance& step);
@@ -59,8 +62,10 @@ private:
     void take(const Finish& step);
 
     void watch(Node& overlay, Command button, Rect hole);
-    /// Whether the button, once pointed at, would answer: one that cannot yet is waited for.
+    /// Whether the step's control, once pointed at, can do the lesson's work now: one that cannot yet is waited for.
+    bool canDo(const Highlight& step) const;
     bool canAnswer(Command button) const;
+    bool canMeet(Need need, Command button) const;
     /// What answers for this button in a lesson's hole.
     Dimmed::Control controlOf(Command button) const;
     /// Where the player can press for this now.

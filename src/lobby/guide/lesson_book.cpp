@@ -1,36 +1,85 @@
 #include "lobby/guide/lesson_book.h"
 
+#include <algorithm>
+
+#include "lobby/rules/summon_draw.h"
+#include "profile/flags.h"
+#include "profile/ids.h"
+#include "profile/keys.h"
 #include "profile/profile_store.h"
+#include "profile/unit_inventory.h"
 
 namespace kestrune::lobby {
+namespace {
+
+/// Every hero joins at this level.
+constexpr int kFirstLevel = 1;
+
+bool anyServant(const ProfileStore& profile, auto test) {
+    const UnitInventory servants(profile, kServantTraits);
+    for (int slot = 1; slot <= kInventorySlots; ++slot) {
+        if (servants[slot].fights() && test(servants[slot])) return true;
+    }
+    return false;
+}
+
+bool hasReached(const ProfileStore& profile, const Course& course) {
+    if (course.level == 0) return profile.get(flag::kStory) >= kArrivalEnd;
+    return profile.LoadData(key::kAccountLevel) >= course.level;
+}
+
+}  // namespace
 
 Lesson LessonBook::lesson() const {
     return static_cast<Lesson>(profile_.get(flag::kTutorial));
 }
 
-std::optional<int> LessonBook::owed() const {
-    const int owed = profile_.get(flag::kLessonOwed);
-    if (owed <= 0) return std::nullopt;
-    return owed - 1;
+std::optional<Lesson> LessonBook::owed() const {
+    const auto unpaid =
+        std::ranges::find_if(courses(), [this](const Course& course) { return course.lesson >= lesson(); });
+    if (unpaid == courses().end() || !hasReached(profile_, *unpaid)) return std::nullopt;
+    return unpaid->lesson;
+}
+
+int LessonBook::worksDone(Lesson lesson) const {
+    const Course* course = courseOf(lesson);
+    if (!course) return 0;
+    const auto undone = std::ranges::find_if(course->works, [&](Work work) { return !holds(lesson, work); });
+    return static_cast<int>(undone - course->works.begin());
+}
+
+bool LessonBook::holds(Lesson lesson, Work work) const {
+    const Course* course = courseOf(lesson);
+    switch (work) {
+        case Work::None: return false;
+        case Work::LeaderLevelled: {
+            const KnightKind leader = knightKindOf(profile_.LoadData(key::kPartyKnight, 0));
+            return leader != KnightKind::None &&
+                   profile_.LoadData(key::kKnightLevel, knightNumber(leader)) > kFirstLevel;
+        }
+        case Work::TwinsSummoned:
+            return anyServant(profile_, [](const Unit& unit) { return unit.id == firstIdOf(UnitGrade::C); });
+        case Work::ServantLevelled:
+            return anyServant(profile_, [](const Unit& unit) { return unit.level > kFirstLevel; });
+        case Work::ServantEnhanced:
+            return anyServant(profile_, [](const Unit& unit) { return unit.enhanceLevel > 0 || unit.enhanceExp > 0; });
+        case Work::SecondHeroPlaced: {
+            const KnightKind second = knightKindOf(profile_.LoadData(key::kPartyKnight, 1));
+            return second != KnightKind::None && second != knightKindOf(profile_.LoadData(key::kPartyKnight, 0));
+        }
+        case Work::DungeonTold: return course && profile_.LoadData(key::kFirstVisit, course->entrance + 1) >= 1;
+    }
+    return false;
 }
 
 void LessonBook::begin(Lesson lesson) {
-    if (lesson < this->lesson()) return;
-    if (owes(lesson)) return;
-    profile_.set(flag::kTutorial, static_cast<int>(lesson));
-    profile_.set(flag::kLessonOwed, 1);
-}
-
-void LessonBook::done(Command cue) {
-    const std::optional<int> works = owed();
-    if (works && workOf(lesson(), cue) == *works) profile_.set(flag::kLessonOwed, *works + 2);
+    if (lesson > this->lesson()) profile_.set(flag::kTutorial, static_cast<int>(lesson));
 }
 
 bool LessonBook::pass(Lesson next) {
-    if (owesBefore(static_cast<Lesson>(static_cast<int>(next) - 1))) return false;
-    if (lesson() >= next) return true;
-    profile_.set(flag::kTutorial, static_cast<int>(next));
-    profile_.set(flag::kLessonOwed, 0);
+    const auto ended = static_cast<Lesson>(static_cast<int>(next) - 1);
+    if (lesson() < ended) return false;
+    if (lesson() < next) profile_.set(flag::kTutorial, static_cast<int>(next));
     return true;
 }
 

@@ -10,27 +10,30 @@ class ProfileStore;
 
 namespace kestrune::lobby {
 
-/// What the lobby's lessons owe the player, kept in the store and nowhere else: the lesson in "Tutorial" from the
-/// moment it is prompted until its reward is paid, and how much of its work has been done. Each write goes with the
-/// frame's others, so the work, the step that records it and a reward with its lesson's end are kept together.
+/// What the lobby's lessons owe the player, read from the store and nowhere else. "Tutorial" holds the lesson that the
+/// player is learning or will learn next, and every lesson before it has been paid. A lesson is owed from the moment
+/// the account reaches its level until it is paid; the owed lessons come one at a time, in the courses' order. Its
+/// works are done when the store holds them, however the player did them.
 class LessonBook {
 public:
     explicit LessonBook(ProfileStore& profile) : profile_(profile) {}
 
     /// What the player is learning, or will learn next.
     Lesson lesson() const;
-    /// The works that the owed lesson has done; none while no lesson is owed.
-    std::optional<int> owed() const;
-    bool owes(Lesson lesson) const { return owed() && this->lesson() == lesson; }
+    /// The first lesson not yet paid, once the account has reached it; none while there is none.
+    std::optional<Lesson> owed() const;
+    bool owes(Lesson lesson) const { return owed() == lesson; }
     /// Whether a lesson is owed that comes before this one, which then waits for it.
-    bool owesBefore(Lesson lesson) const { return owed() && this->lesson() < lesson; }
+    bool owesBefore(Lesson lesson) const { return owed() < lesson && owed().has_value(); }
+    /// How many of the lesson's works the store holds, counted up to the first that it does not hold.
+    int worksDone(Lesson lesson) const;
+    /// Whether the store holds this work of the lesson.
+    bool holds(Lesson lesson, Work work) const;
 
-    /// The lesson has been prompted. One that the player has passed is owed nothing, and "Tutorial" never goes down.
+    /// The lesson is taken up. "Tutorial" never goes down.
     void begin(Lesson lesson);
-    /// The owed lesson has done its next work, if this is it.
-    void done(Command cue);
     /// The lesson before `next` has ended, and is paid: true. An episode may end a lesson that the player has passed
-    /// already, which moves nothing; none ends while a lesson before it is owed: false, and nothing is written.
+    /// already, which moves nothing; none ends while a lesson before it is unpaid: false, and nothing is written.
     bool pass(Lesson next);
 
 private:

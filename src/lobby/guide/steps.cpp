@@ -24,7 +24,6 @@ constexpr Command knight(KnightTag tag) { return {kKnight, tag}; }
 constexpr Command servant(UnitTag tag) { return {kServantCallback, tag}; }
 constexpr Command artifact(UnitTag tag) { return {kArtifactCallback, tag}; }
 constexpr Command entrance(int number) { return {kMap, entranceTag(number)}; }
-constexpr Command atLevel(int level) { return {cue::kLobbyEntered, level}; }
 constexpr Command atLine(int line) { return {cue::kEpisodeEnded, line}; }
 
 constexpr Command kOpenHeroes = menu(MenuTag::OpenHeroes);
@@ -43,8 +42,8 @@ constexpr Vec2 kBelowTranscendTab{0, 496};
 constexpr Highlight kLeader{1, kOpenHeroes, {230, 230, 130, 145}, {295, 375}};
 constexpr Highlight kLeaderCard{2, knight(KnightTag::OpenHero), {40, 100, 165, 60}, {122, 170}};
 constexpr Highlight kWorldMap{1, kOpenWorldMap, {1057, 235, 140, 150}, {1127, 385}};
-constexpr Highlight kSummonButton{1, menu(MenuTag::OpenSummon), {5, 274, 135, 100}, {72, 380}};
-constexpr Highlight kNormalSummon{2, {kServantBuy, SummonKind::Normal}, {538, 35, 190, 65}, {633, 100}};
+constexpr Highlight kSummonButton{1, menu(MenuTag::OpenSummon), {5, 274, 135, 100}, {72, 380}, Down, false, Need::Summon};
+constexpr Highlight kNormalSummon{2, {kServantBuy, SummonKind::Normal}, {538, 35, 190, 65}, {633, 100}, Down, false, Need::Summon};
 constexpr Highlight kQuestButton{1, menu(MenuTag::OpenQuests), {kWidth - 240, 500, 70, 75}, {kWidth - 210, 500}, Up};
 constexpr Highlight kArtifactsButton{1, menu(MenuTag::OpenArtifacts), {575, 25, 90, 100}, {620, 125}};
 constexpr Highlight secondSlot(int overlay) { return {overlay, menu(MenuTag::ChooseSecondHero), {490, 180, 120, 50}, {557, 230}}; }
@@ -56,43 +55,49 @@ constexpr Highlight screenExit(int overlay, MenuTag tag) { return {overlay, menu
 constexpr Highlight heroHelp(Command button) { return {4, button, {967, 419, 40, 40}, {987, 460}}; }
 constexpr Highlight unitHelp(Command button) { return {3, button, {1060, 453, 40, 40}, {1080, 500}}; }
 
-/// A lesson's work that is not asked for again once done, in the order of the lesson.
-struct Work {
-    Lesson lesson;
-    Command cue;
-};
+constexpr Highlight needing(Highlight step, Need need) {
+    step.need = need;
+    return step;
+}
+constexpr Highlight worldMap(Need need) { return needing(kWorldMap, need); }
 
-constexpr Work kWorks[]{
-    {HeroLevel, knight(KnightTag::RaiseLevel)},
-    {Servants, cue::kSummoned},
-    {Servants, servant(UnitTag::ServantLevelUp)},
-    {Servants, servant(UnitTag::Enhance)},
-    {SecondHero, kPlaceSecond},
+constexpr Course kCourses[]{
+    {HeroLevel,         0,  {Work::LeaderLevelled}},
+    {Servants,          5,  {Work::TwinsSummoned, Work::ServantLevelled, Work::ServantEnhanced}},
+    {SecondHero,        7,  {Work::SecondHeroPlaced}},
+    {Quests,            9},
+    {Mine,              12, {Work::DungeonTold}, 0},
+    {Barrow,            16, {Work::DungeonTold}, 1},
+    {Foundry,           20, {Work::DungeonTold}, 2},
+    {HeroStars,         21},
+    {Grotto,            24, {Work::DungeonTold}, 3},
+    {Skyreach,          28, {Work::DungeonTold}, 4},
+    {Arena,             29, {Work::DungeonTold}, kWeeklyEntrance},
+    {TranscendServant,  33},
+    {TranscendArtifact, 35},
 };
 
 constexpr Command owing(int worksDone) { return {cue::kLessonOwed, worksDone}; }
 
 constexpr Step kSteps[]{
-    {HeroLevel, kUnprompted, atLine(kArrivalEnd),           kLeader},
-    {HeroLevel, 1,           kOpenHeroes,                   kLeaderCard},
-    {HeroLevel, 2,           cue::kHeroPageOpened,          Highlight{3, knight(KnightTag::RaiseLevel), {320, 230, 85, 75}, {405, 315}}},
-    {HeroLevel, 3,           knight(KnightTag::RaiseLevel), Highlight{4, knight(KnightTag::ClosePanel), {1045, 491, 75, 75}, {1090, 501}, Up}},
+    {HeroLevel, 1,           kOpenHeroes,                   needing(kLeaderCard, Need::LeaderLevelUp)},
+    {HeroLevel, 2,           cue::kHeroPageOpened,          Highlight{3, knight(KnightTag::RaiseLevel), {320, 230, 85, 75}, {405, 315}, Down, false, Need::LeaderLevelUp}},
+    {HeroLevel, 3,           knight(KnightTag::RaiseLevel), Highlight{4, knight(KnightTag::ClosePanel), {1045, 491, 75, 75}, {1090, 501}, Up}, Work::LeaderLevelled},
     {HeroLevel, 4,           menu(MenuTag::CloseHeroes),    adventure(5)},
     {HeroLevel, 5,           kOpenAdventure,                Finish{Servants}},
 
-    {Servants, kUnprompted, atLevel(5),                            kSummonButton},
     {Servants, 1,           menu(MenuTag::OpenSummon),             kNormalSummon},
-    {Servants, 2,           menu(MenuTag::OpenConfirm),            Highlight{3, menu(MenuTag::Yes), {kMiddle + 42, 195, 240, 80}, {kMiddle + 152, 280}}},
-    // Nothing was drawn: the player may ask again.
+    {Servants, 2,           menu(MenuTag::OpenConfirm),            Highlight{3, menu(MenuTag::Yes), {kMiddle + 42, 195, 240, 80}, {kMiddle + 152, 280}, Down, false, Need::Summon}},
+    // Nothing was drawn: the player may ask again, once the server can be reached.
     {Servants, 3,           cue::kCheckFailed,                     kNormalSummon},
     {Servants, 3,           cue::kSummoned,                        Lift{}},
     {Servants, kNoOverlay,  servant(UnitTag::ServantCloseSummon),  servants(4)},
     {Servants, 4,           kOpenServants,                         servantChoice(5)},
-    {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}}},
-    {Servants, 6,           servant(UnitTag::ServantLevelUp),      openEnhance(7)},
+    {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}, Down, false, Need::ServantLevelUp}},
+    {Servants, 6,           servant(UnitTag::ServantLevelUp),      openEnhance(7), Work::ServantLevelled},
     {Servants, 7,           servant(UnitTag::OpenEnhance),         Highlight{8, kServantEnchant, {125, 210, 130, 130}, {205, 325}}},
     {Servants, 8,           kServantUpChoice,                      Highlight{9, servant(UnitTag::Enhance), {850, 160, 125, 110}, {905, 280}}},
-    {Servants, 9,           servant(UnitTag::Enhance),             Highlight{10, servant(UnitTag::ServantCloseEnhance), {1005, 425, 75, 75}, {1045, 495}}},
+    {Servants, 9,           servant(UnitTag::Enhance),             Highlight{10, servant(UnitTag::ServantCloseEnhance), {1005, 425, 75, 75}, {1045, 495}}, Work::ServantEnhanced},
     {Servants, 10,          servant(UnitTag::ServantCloseEnhance), screenExit(11, MenuTag::CloseServants)},
     {Servants, 11,          menu(MenuTag::CloseServants),          adventure(12)},
     {Servants, 12,          kOpenAdventure,                        Finish{SecondHero}},
@@ -100,63 +105,50 @@ constexpr Step kSteps[]{
     {Servants, 13,          kOpenServants,                         servantChoice(14)},
     {Servants, 14,          kServantChoice,                        openEnhance(7)},
 
-    {SecondHero, kUnprompted, atLevel(7),                 secondSlot(1)},
     {SecondHero, 1,           kOpenHeroes,                Highlight{2, kChooseLinnet, {280, 35, 190, 65}, {375, 100}}},
-    {SecondHero, 2,           kPlaceSecond,               screenExit(3, MenuTag::CloseHeroes)},
+    {SecondHero, 2,           kPlaceSecond,               screenExit(3, MenuTag::CloseHeroes), Work::SecondHeroPlaced},
     {SecondHero, 3,           menu(MenuTag::CloseHeroes), Finish{Quests}},
-    // Taken up again once the second hero stands in the party: only the screen is left to close.
-    {SecondHero, 4,           kOpenHeroes,                screenExit(3, MenuTag::CloseHeroes)},
 
-    {Quests, kUnprompted, atLevel(9),                kQuestButton},
     {Quests, 1,           menu(MenuTag::OpenQuests), Glance{2, {110, 420, 960, 120}}},
     {Quests, 2,           cue::kGlanced,             Finish{Mine}},
 
-    {Mine, kUnprompted, atLevel(12),         kWorldMap},
     {Any,  kUnprompted, cue::kMapDiscovered, Tell{61, 0}},
-    {Any,  kUnprompted, atLine(67),          Highlight{2, entrance(0), {380, 95, 215, 125}, {487, 220}}},
+    {Any,  kUnprompted, atLine(67),          Highlight{2, entrance(0), {380, 95, 215, 125}, {487, 220}, Down, false, Need::Entrance}},
     {Any,  2,           entrance(0),         Tell{81, 1}},
     {Any,  kUnprompted, atLine(88),          Finish{Barrow}},
 
     {Barrow, kUnprompted, atLine(96),    Highlight{1, entrance(kWeeklyEntrance), {990, 255, 100, 145}, {1040, 400}}},
-    {Barrow, kUnprompted, atLevel(16),   kWorldMap},
-    {Barrow, 1,           kOpenWorldMap, Highlight{2, entrance(1), {755, 114, 200, 130}, {850, 238}}},
+    {Barrow, 1,           kOpenWorldMap, Highlight{2, entrance(1), {755, 114, 200, 130}, {850, 238}, Down, false, Need::Entrance}},
     {Any,    2,           entrance(1),   Tell{101, 2}},
     {Any,    kUnprompted, atLine(109),   Finish{Foundry}},
 
-    {Foundry, kUnprompted, atLevel(20),   kWorldMap},
-    {Foundry, 1,           kOpenWorldMap, Highlight{2, entrance(2), {586, 31, 250, 100}, {681, 160}}},
+    {Foundry, 1,           kOpenWorldMap, Highlight{2, entrance(2), {586, 31, 250, 100}, {681, 160}, Down, false, Need::Entrance}},
     {Any,     2,           entrance(2),   Tell{121, 3}},
     {Any,     kUnprompted, atLine(130),   Finish{HeroStars}},
 
-    {HeroStars, kUnprompted, atLevel(21),                 kLeader},
     {HeroStars, 1,           kOpenHeroes,                 kLeaderCard},
     {HeroStars, 2,           cue::kHeroPageOpened,        Highlight{3, knight(KnightTag::StarPage), {782, 465, 100, 70}, {867, 535}}},
     {HeroStars, 3,           knight(KnightTag::StarPage), heroHelp(knight(KnightTag::StarHelp))},
     {HeroStars, 4,           knight(KnightTag::StarHelp), Finish{Grotto}},
 
-    {Grotto, kUnprompted, atLevel(24),             kWorldMap},
     {Grotto, 1,           menu(MenuTag::OpenShop), Highlight{2, menu(MenuTag::OpenShop), {582, 477, 140, 80}, {677, 445}, Up}},
-    {Grotto, 1,           kOpenWorldMap,           Highlight{2, entrance(3), {566, 280, 200, 130}, {685, 405}}},
+    {Grotto, 1,           kOpenWorldMap,           Highlight{2, entrance(3), {566, 280, 200, 130}, {685, 405}, Down, false, Need::Entrance}},
     {Any,    2,           entrance(3),             Tell{141, 4}},
     {Any,    kUnprompted, atLine(149),             Finish{AfterGrotto}},
 
-    {Skyreach, kUnprompted, atLevel(28),             kWorldMap},
     {Skyreach, 1,           menu(MenuTag::OpenShop), Highlight{2, menu(MenuTag::OpenShop), {727, 477, 140, 80}, {822, 445}, Up}},
-    {Skyreach, 1,           kOpenWorldMap,           Highlight{2, entrance(4), {261, 354, 200, 130}, {355, 480}}},
+    {Skyreach, 1,           kOpenWorldMap,           Highlight{2, entrance(4), {261, 354, 200, 130}, {355, 480}, Down, false, Need::Entrance}},
     {Any,      2,           entrance(4),             Tell{161, 5}},
     {Any,      kUnprompted, atLine(167),             Finish{Arena}},
 
-    {Arena, kUnprompted, atLevel(29),               kWorldMap},
-    {Arena, 1,           kOpenWorldMap,             Highlight{2, entrance(kWeeklyEntrance), {921, 270, 200, 130}, {1060, 400}}},
+    {Arena, 1,           kOpenWorldMap,             Highlight{2, entrance(kWeeklyEntrance), {921, 270, 200, 130}, {1060, 400}, Down, false, Need::Entrance}},
     {Any,   2,           entrance(kWeeklyEntrance), Tell{181, 6}},
     {Any,   kUnprompted, atLine(190),               Finish{TranscendServant}},
 
-    {TranscendServant, kUnprompted, atLevel(33),                     servants(1)},
     {TranscendServant, 1,           kOpenServants,                   Highlight{2, servant(UnitTag::TranscendPage), {-50, 506, 100, 70}, kBelowTranscendTab, Up, true}},
     {TranscendServant, 2,           servant(UnitTag::TranscendPage), unitHelp(servant(kTranscendHelp))},
     {TranscendServant, 3,           servant(kTranscendHelp),         Finish{TranscendArtifact}},
 
-    {TranscendArtifact, kUnprompted, atLevel(35),                      kArtifactsButton},
     {TranscendArtifact, 1,           menu(MenuTag::OpenArtifacts),     Highlight{2, artifact(UnitTag::TranscendPage), {-50, 506, 90, 80}, kBelowTranscendTab, Up, true}},
     {TranscendArtifact, 2,           artifact(UnitTag::TranscendPage), unitHelp(artifact(kTranscendHelp))},
     {TranscendArtifact, 3,           artifact(kTranscendHelp),         Finish{Graduated}},
@@ -167,23 +159,30 @@ constexpr Step kSteps[]{
     {AwakenServant,  2, servant(UnitTag::AwakenPage),  unitHelp(servant(kAwakenHelp))},
     {AwakenArtifact, 2, artifact(UnitTag::AwakenPage), unitHelp(artifact(kAwakenHelp))},
 
-    // Where an owed lesson takes up again, by the number of its works done: at its first step, or past its last work.
-    {HeroLevel,         kOwing, owing(0), kLeader},
-    {HeroLevel,         kOwing, owing(1), adventure(5)},
+    // Where an owed lesson is taken up, by the number of its works that the store holds: at its first step, past its
+    // last work, or, with all of them held, at its end, with its closing words and its reward.
+    {HeroLevel,         kOwing, owing(0), needing(kLeader, Need::LeaderLevelUp)},
+    {HeroLevel,         kOwing, owing(1), Finish{Servants}},
     {Servants,          kOwing, owing(0), kSummonButton},
-    {Servants,          kOwing, owing(1), servants(4)},
+    {Servants,          kOwing, owing(1), needing(servants(4), Need::ServantLevelUp)},
     {Servants,          kOwing, owing(2), servants(13)},
-    {Servants,          kOwing, owing(3), adventure(12)},
+    {Servants,          kOwing, owing(3), Finish{SecondHero}},
     {SecondHero,        kOwing, owing(0), secondSlot(1)},
-    {SecondHero,        kOwing, owing(1), secondSlot(4)},
+    {SecondHero,        kOwing, owing(1), Finish{Quests}},
     {Quests,            kOwing, owing(0), kQuestButton},
     {Mine,              kOwing, owing(0), kWorldMap},
-    {Barrow,            kOwing, owing(0), kWorldMap},
-    {Foundry,           kOwing, owing(0), kWorldMap},
+    {Mine,              kOwing, owing(1), Tell{81, 1}},
+    {Barrow,            kOwing, owing(0), worldMap(Need::Entrance)},
+    {Barrow,            kOwing, owing(1), Tell{101, 2}},
+    {Foundry,           kOwing, owing(0), worldMap(Need::Entrance)},
+    {Foundry,           kOwing, owing(1), Tell{121, 3}},
     {HeroStars,         kOwing, owing(0), kLeader},
-    {Grotto,            kOwing, owing(0), kWorldMap},
-    {Skyreach,          kOwing, owing(0), kWorldMap},
-    {Arena,             kOwing, owing(0), kWorldMap},
+    {Grotto,            kOwing, owing(0), worldMap(Need::Entrance)},
+    {Grotto,            kOwing, owing(1), Tell{141, 4}},
+    {Skyreach,          kOwing, owing(0), worldMap(Need::Entrance)},
+    {Skyreach,          kOwing, owing(1), Tell{161, 5}},
+    {Arena,             kOwing, owing(0), worldMap(Need::Entrance)},
+    {Arena,             kOwing, owing(1), Tell{181, 6}},
     {TranscendServant,  kOwing, owing(0), servants(1)},
     {TranscendArtifact, kOwing, owing(0), kArtifactsButton},
 };
@@ -191,8 +190,7 @@ constexpr Step kSteps[]{
 
 bool applies(const Step& step, Schooling now) {
     if (step.overlay == kOwing) return now.owed && !now.running && step.lesson == now.lesson;
-    // A prompt also reaches a player who has missed the lessons before it.
-    if (step.overlay == kUnprompted) return step.cue.dispatcher != cue::kLobbyEntered || now.lesson <= step.lesson;
+    if (step.overlay == kUnprompted) return true;
     return now.running && now.overlay == step.overlay && (step.lesson == Any || step.lesson == now.lesson);
 }
 
@@ -204,14 +202,13 @@ const Step* stepFor(Command cue, Schooling now) {
     return step == std::end(kSteps) ? nullptr : step;
 }
 
-std::optional<int> workOf(Lesson lesson, Command cue) {
-    int done = 0;
-    for (const Work& work : kWorks) {
-        if (work.lesson != lesson) continue;
-        if (work.cue == cue) return done;
-        ++done;
-    }
-    return std::nullopt;
+std::span<const Course> courses() {
+    return kCourses;
+}
+
+const Course* courseOf(Lesson lesson) {
+    const auto course = std::ranges::find(kCourses, lesson, &Course::lesson);
+    return course == std::end(kCourses) ? nullptr : course;
 }
 
 int endOfEpisode(int line) {

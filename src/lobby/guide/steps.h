@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <variant>
 
 #include "engine/core/geometry.h"
@@ -32,15 +34,48 @@ enum class Lesson {
     AwakenArtifact = 21,
 };
 
+/// A lesson's work on the game, which is done when the store holds it, however the player did it.
+enum class Work {
+    None,
+    LeaderLevelled,    ///< The party's leader is past the level that every hero begins at.
+    TwinsSummoned,     ///< The servant that the servants lesson summons is owned.
+    ServantLevelled,   ///< A servant is past its first level.
+    ServantEnhanced,   ///< A servant has been fed another.
+    SecondHeroPlaced,  ///< A hero stands in the second party slot.
+    DungeonTold,       ///< A dungeon's story has been told, and so its popup was opened. `Course::entrance` names it.
+};
+
+/// What a step's control needs to do the lesson's work now. Without it the step darkens nothing and waits.
+enum class Need {
+    Nothing,
+    LeaderLevelUp,   ///< The leader's next level can be paid.
+    Summon,          ///< A normal summon has room, and its check can reach the server.
+    ServantLevelUp,  ///< A servant's next level can be paid.
+    Entrance,        ///< The lesson's dungeon is not cooling down; the weekly one also needs the day told.
+};
+
+/// A lesson of the lobby, owed from its level until it is paid, with the works that it asks for in turn.
+struct Course {
+    Lesson lesson;
+    int level;  ///< The account level from which it is owed; 0 for the first, owed from the end of the arrival.
+    std::array<Work, 3> works{};
+    int entrance = 0;  ///< The dungeon that its `Work::DungeonTold` and its `Need::Entrance` are about.
+};
+
+/// The lobby's lessons in the order in which they come.
+std::span<const Course> courses();
+/// The course of a lesson; null for a lesson that is none, such as `Lesson::Graduated`.
+const Course* courseOf(Lesson lesson);
+
 /// A step's cue is the command that has just been handled, or one of these.
 namespace cue {
-inline constexpr Dispatcher kLobbyEntered{"gameStart"};      ///< The tag is the account level.
 inline constexpr Dispatcher kEpisodeEnded{"StoryTutorial"};  ///< The tag is the end line.
 inline constexpr Dispatcher kMapDiscovered{"MapOpen"};
 inline constexpr Dispatcher kHeroPageOpened{"heroPage"};
 inline constexpr Dispatcher kSummoned{"ServantBuyStart"};
 inline constexpr Dispatcher kGlanced{"glance"};
-/// The lobby has come in, or back home, with a lesson owed; the tag is the number of its works done.
+/// The lobby has come in, or back home, with a lesson owed; the tag is the number of its works that the store holds,
+/// counted until the first that it does not.
 inline constexpr Dispatcher kLessonOwed{"lessonOwed"};
 /// A summon's check has come back without an answer, and nothing was drawn.
 inline constexpr Dispatcher kCheckFailed{"checkFailed"};
@@ -66,6 +101,7 @@ struct Highlight {
     Vec2 pointer;
     Pointing pointing = Pointing::Down;
     bool followsButton = false;  ///< The x of the hole and of the pointer count from the button's.
+    Need need = Need::Nothing;
 };
 
 /// Darkens all but a hole for a moment, with nothing to press; `cue::kGlanced` follows.
@@ -93,6 +129,8 @@ struct Step {
     int overlay;  ///< The one that shows when the cue comes.
     Command cue;
     std::variant<Highlight, Glance, Lift, Tell, Finish> then;
+    /// What the cue's press must have done for the step to be taken: a press that was refused does no work.
+    Work work = Work::None;
 
     /// Whether the step begins its lesson.
     bool begins() const { return overlay == kUnprompted && lesson != Lesson::Any; }
@@ -103,15 +141,11 @@ struct Schooling {
     Lesson lesson;
     bool running;
     int overlay;
-    bool owed = false;  ///< `lesson` has been prompted and not yet paid.
+    bool owed = false;  ///< `lesson` is owed: the account has reached it, and it is not yet paid.
 };
 
 /// The step that a cue sets off; null when there is none.
 const Step* stepFor(Command cue, Schooling now);
-
-/// Which of its works, counted from 0, the cue does in this lesson; none when it does none. A lesson taken up again
-/// asks for none that it has done.
-std::optional<int> workOf(Lesson lesson, Command cue);
 
 /// The line on which the episode of `line` ends, and which is never typed. Past the last episode it is `line`.
 int endOfEpisode(int line);

@@ -9,6 +9,7 @@
 #include "lobby/progression/units.h"
 #include "lobby/shell/game_title.h"
 #include "lobby/world/events.h"
+#include "lobby/world/lobby_clock.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -73,7 +74,10 @@ bool Summoning::canPayNormal() const {
 }
 
 Goods Summoning::priceOf(int card) const {
-    return summonPrice(card, lobby_.treasury.balance(ticket(card)));
+    const Goods price = summonPrice(card, lobby_.treasury.balance(ticket(card)));
+    // The servants lesson's summon is its own, whatever the player has spent meanwhile.
+    const bool lessons = card == static_cast<int>(SummonKind::Normal) && lobby_.guide->owesSummon();
+    return lessons && !lobby_.treasury.covers(price) ? Goods{ticket(card), 0} : price;
 }
 
 bool Summoning::hasRoom(SummonKind kind) const {
@@ -100,7 +104,10 @@ void Summoning::offer(int card) {
     const auto confirmed = [this, &terms, price] {
         if (lobby_.gb_guestMode()) return buy(terms, price);
         lobby_.server.getServentData([this, &terms, price] { buy(terms, price); },
-                                     [this] { lobby_.guide->hear(cue::kCheckFailed); });
+                                     [this] {
+                                         lobby_.clock->loseServer();
+                                         lobby_.guide->hear(cue::kCheckFailed);
+                                     });
     };
     const Offer offer{
         .gi_prevBuy = PrevBuyKind::Summon + card, .price = price, .action = confirmed, .actionPays = true};

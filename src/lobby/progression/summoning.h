@@ -22,7 +22,8 @@ public:
     void claim(const Mileage& mileage);
     /// Shows the tickets, the gauges and the two waits as the profile holds them.
     void refresh();
-    /// Whether a single normal summon would go through.
+    /// Whether a single normal summon would go through: its room, and its price, which is the servants lesson's own
+    /// while that lesson owes its summon.
     bool canPayNormal() const;
     /// Ends the reveal on show. A summon made meanwhile is revealed next.
     void closeResult();

@@ -90,7 +90,7 @@ void DungeonMap::handle(MapTag tag) {
 }
 
 void DungeonMap::visit(int entrance) {
-    if (entrance == kWeeklyEntrance && !gi_weekGroup) return lobby_.guide->giveUp();
+    if (entrance == kWeeklyEntrance && !gi_weekGroup) return;
     playEffect(sfx::kOpen);
     if (cooldown(entrance) > 0) return offerToSkipCooldown(entrance);
     entrance_ = entrance;
@@ -100,7 +100,6 @@ void DungeonMap::visit(int entrance) {
 }
 
 void DungeonMap::offerToSkipCooldown(int entrance) {
-    lobby_.guide->giveUp();
     map.flashCooldown(entrance);
     lobby_.offers.AdOpen(Message::AskVideo, PrevBuyKind::DungeonCooldown + entrance, [this, entrance] {
         lobby_.profile.SaveData(key::kDungeonCooldown, 0, entrance);

@@ -17,7 +17,7 @@
 namespace kestrune::lobby {
 namespace {
 
-enum class Tick { QustTime, SumTime, SumTimeMin };
+enum class Tick { QustTime, SumTime, SumTimeMin, AskAgain };
 
 constexpr int kDailyVideoOffers = 10;
 constexpr int kDailySpareVideoOffers = 5;
@@ -82,9 +82,28 @@ void LobbyClock::setTimeVerData() {
                        [this](const Reply& reply) { onServerTime(reply); });
 }
 
+void LobbyClock::loseServer() {
+    if (!knowsTime()) return;
+    lost_ = true;
+    askWhetherHeard();
+}
+
+void LobbyClock::askWhetherHeard() {
+    // The time is known and runs on: the answer only tells that the server can be reached.
+    lobby_.server.send(serverTimeRequest(lobby_.app.platform, request_tag::kTimeVerData), [this](const Reply& reply) {
+        lost_ = !reply.answer();
+        if (lost_ && lobby_.isInPlay())
+            lobby_.scheduleOnce(Tick::AskAgain, kAskAgainSeconds, [this] { askWhetherHeard(); });
+    });
+}
+
 void LobbyClock::onServerTime(const Reply& reply) {
     if (!reply.answer()) {
         lobby_.server.gb_waitServer = false;
+        // What waits for the server, or for the day that it tells, can then come in the same visit.
+        if (lobby_.isInPlay() && !knowsTime()) {
+            lobby_.scheduleOnce(Tick::AskAgain, kAskAgainSeconds, [this] { setTimeVerData(); });
+        }
         return;
     }
     const ServerTime time = readServerTime(*reply.answer());

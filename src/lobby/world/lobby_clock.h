@@ -27,6 +27,10 @@ public:
     void stopTicks();
 
     bool knowsTime() const { return today_.has_value(); }
+    /// Whether the server has told the time, and no call has found it out of reach since, unless it answered again.
+    bool hearsServer() const { return knowsTime() && !lost_; }
+    /// A call has found the server out of reach: it is asked again, until it answers.
+    void loseServer();
     /// Seconds to the server's midnight; more than a day until the time is known.
     int resetCountdown() const { return gi_resetCountdown; }
     /// The server's present hour as YYMMDDHH; 0 until the time is known.
@@ -34,8 +38,11 @@ public:
 
 private:
     static constexpr int kNoTimeYet = 90'000;
+    /// While the server has not told the time, or has been lost since, it is asked again this often.
+    static constexpr float kAskAgainSeconds = 10;
 
     void onServerTime(const Reply& reply);
+    void askWhetherHeard();
     void adopt(const ServerTime& time);
     void catchUp(int secondsAway);
     void startTicks();
@@ -52,6 +59,7 @@ private:
     /// what a time told ahead gave.
     LastVisit visit_;
     int gi_resetCountdown = kNoTimeYet;
+    bool lost_ = false;
 };
 
 }  // namespace kestrune::lobby

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "lobby/guide/steps.h"
-#include "profile/stats/experience.h"
 
 namespace kestrune::bot {
 namespace {
@@ -18,11 +17,9 @@ constexpr int kRewardTickets = 1;
 }  // namespace
 
 ReportCard::ReportCard() {
-    // A prompt at a level reaches a player who has learnt nothing yet, so the first lesson hears every one.
-    const lobby::Schooling beginner{lobby::Lesson::HeroLevel, false, lobby::kNoOverlay};
-    for (int level = 1; level <= kMaxAccountLevel; ++level) {
-        const lobby::Step* step = lobby::stepFor({lobby::cue::kLobbyEntered, level}, beginner);
-        if (step && step->begins()) promptedAt_.try_emplace(static_cast<int>(step->lesson), level);
+    // The first lesson is owed from the arrival, which tells its level.
+    for (const lobby::Course& course : lobby::courses()) {
+        if (course.level > 0) promptedAt_.try_emplace(static_cast<int>(course.lesson), course.level);
     }
 }
 
