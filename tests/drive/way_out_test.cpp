@@ -22,6 +22,7 @@
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/unit_commands.h"
+#include "lobby/panels/world_commands.h"
 #include "lobby/rules/dungeons.h"
 #include "lobby/shell/game_title.h"
 #include "played_game.h"
@@ -52,6 +53,8 @@ constexpr int kMostEmptyEntries = 3;
 constexpr int kTicketB = 2;
 /// What the log says once the lobby has loaded and begins.
 constexpr std::string_view kLobbyStarted = "START storyNum";
+/// Enough for the lobby to load and begin.
+constexpr double kEntrySeconds = 2.5;
 /// What is left of a cool-down that is about to end.
 constexpr int kLastSecond = 1;
 /// Fewer than a normal summon costs.
@@ -399,6 +402,12 @@ protected:
         });
     }
 
+    /// A lobby entry, during which rewards and lessons are counted too.
+    void enterWatching() {
+        game.launch();
+        watch(kEntrySeconds);
+    }
+
     /// The lesson that the player stood at, and every one that its level has reached since: in the table's order.
     std::vector<int> owedLessons() {
         std::vector<int> owed;
@@ -417,16 +426,16 @@ protected:
         rewards_ = 0;
         rewardShown_ = false;
         lessonsSeen_ = {tutorial()};
+        enterWatching();
         int emptyEntries = 0;
         for (int move = 0; move < kMostMoves && !(hasLearnt(owed) && !isRewardShown()); ++move) {
             if (followLesson()) {
                 emptyEntries = 0;
             } else if (++emptyEntries > kMostEmptyEntries) {
                 FAIL() << where << ": lesson " << tutorial() << " is owed at level " << accountLevel()
-                       << " and comes at no lobby entry (works done " << game.profile().get(flag::kLessonOwed)
-                       << ", story " << game.profile().get(flag::kStory) << ")";
+                       << " and comes at no lobby entry (story " << game.profile().get(flag::kStory) << ")";
             } else {
-                launchIntoLobby();
+                enterWatching();
             }
             watch(1);
         }
@@ -438,7 +447,7 @@ protected:
         // Nothing more is paid on later visits.
         const int learnt = tutorial();
         for (int visit = 0; visit < 2; ++visit) {
-            launchIntoLobby();
+            enterWatching();
             watch(3);
         }
         EXPECT_EQ(rewards_, std::ssize(owed)) << where << ": paid again on a later visit";
@@ -621,8 +630,15 @@ protected:
                               wait 2)"));
     }
 
-    /// The presses of the ways to a battle found so far, as they are described.
-    static inline std::set<std::string> known_;
+    /// The presses of the ways to a battle found so far, as they are described; at first those of an adventure begun
+    /// from the home screen, and of a training. They only lead the search: a way counts once it has been played.
+    static inline std::set<std::string> known_{
+        drive::describe({lobby::kMenu, lobby::MenuTag::OpenAdventure}),
+        drive::describe({lobby::kAdventureMap, lobby::AdventureTag::OpenStageList}),
+        drive::describe({lobby::kAdventureMap, lobby::AdventureTag::FirstStage}),
+        drive::describe({lobby::kAdventureMap, lobby::AdventureTag::Start}),
+        drive::describe({lobby::kMenu, lobby::MenuTag::StartTraining}),
+    };
     int visits_ = 0;
     int rewards_ = 0;
     bool rewardShown_ = false;
@@ -662,7 +678,6 @@ TEST_P(WayOut, ABattleIsAFewPressesAwayAndTheLessonsComeOnceTheTroubleHasGone) {
                 profile.SaveData(key::kDungeonCooldown, kLastSecond, entrance);
             }
         }
-        launchIntoLobby();
         learnOwedLessons(where);
         if (HasFatalFailure()) return;
     }
