@@ -29,7 +29,7 @@ public:
         bool troubled = false;
     };
 
-    Player(drive::Game& game, Options options) : game_(game), options_(std::move(options)) {}
+    Player(drive::Game& game, Options options) : game_(game), options_(std::move(options)), card_(options_.troubled) {}
 
     /// Plays until the account reaches `level` and has been taught and paid every lesson up to it, or has passed it,
     /// or until `days` have passed. Whether it reached the level; false when it got stuck.
