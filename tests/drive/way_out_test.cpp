@@ -97,6 +97,8 @@ struct Pause {
 constexpr double kPauseSeconds = 3;
 /// So many alike buttons make a list or a grid, whose cells lead to alike places.
 constexpr int kCellsInAGrid = 4;
+/// Where a finger touches beside what a page's help explains.
+constexpr Vec2 kBesides[]{{640, 600}, {40, 320}, {1240, 320}};
 /// Long enough for a panel to slide in, or a scene to be left.
 constexpr double kSettleSeconds = 0.6;
 
@@ -217,6 +219,18 @@ protected:
                 const bool holdsAButton = std::ranges::any_of(
                     buttons, [&](const Button* button) { return hole.contains(button->screenBox().centre()); });
                 if (!holdsAButton) found.push_back(hole.centre());
+            }
+        }
+        // A page's help goes at a touch beside what it explains.
+        for (const Dimmed* shown : shownNodes<Dimmed>(game)) {
+            if (shown->name() != kHelpNote) continue;
+            for (const Vec2 beside : kBesides) {
+                const bool inAHole =
+                    std::ranges::any_of(shown->stencilRects(), [&](const Rect& hole) { return hole.contains(beside); });
+                if (!inAHole) {
+                    found.push_back(beside);
+                    break;
+                }
             }
         }
         // Some screens change by themselves: a glance ends, a reward pops up.
