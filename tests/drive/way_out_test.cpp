@@ -57,6 +57,8 @@ constexpr std::string_view kLobbyStarted = "START storyNum";
 constexpr double kEntrySeconds = 2.5;
 /// What is left of a cool-down that is about to end.
 constexpr int kLastSecond = 1;
+/// What the lessons before have given.
+constexpr int kPupilsGold = 5000;
 /// Fewer than a normal summon costs.
 constexpr int kTooFewGems = 29;
 /// The dungeon that each dungeon lesson points at.
@@ -422,11 +424,13 @@ protected:
         watch(kEntrySeconds);
     }
 
-    /// The lesson that the player stood at, and every one that its level has reached since: in the table's order.
+    /// The lesson that the player stands at, and every one that its level has reached since: in the table's order.
     std::vector<int> owedLessons() {
         std::vector<int> owed;
         for (const LessonLevel& row : kLessonLevels) {
-            if (row.lesson >= lesson() && row.level <= accountLevel()) owed.push_back(static_cast<int>(row.lesson));
+            if (row.lesson >= static_cast<Lesson>(tutorial()) && row.level <= accountLevel()) {
+                owed.push_back(static_cast<int>(row.lesson));
+            }
         }
         return owed;
     }
@@ -437,6 +441,7 @@ protected:
     /// Plays the owed lessons by their own buttons, entering the lobby again where none shows.
     void learnOwedLessons(const std::string& where) {
         const std::vector<int> owed = owedLessons();
+        if (owed.empty()) return;
         rewards_ = 0;
         rewardShown_ = false;
         lessonsSeen_ = {tutorial()};
@@ -682,9 +687,14 @@ TEST_P(WayOut, ABattleIsAFewPressesAwayAndTheLessonsComeOnceTheTroubleHasGone) {
                             search.screens, visits_, search.firstScreen, describe(search.last)));
         }
 
-        // The trouble goes: the server answers, the cool-down runs out.
+        // The trouble goes: the server answers, the cool-down runs out, the purse fills again. A restored game has the
+        // lessons before its level behind it; any other stands at the lesson still.
         takeUpKept();
         clearTheWorld();
+        if (trouble() != Trouble::Restored) {
+            EXPECT_EQ(tutorial(), static_cast<int>(lesson())) << where;
+        }
+        if (trouble() == Trouble::NoGold) game.profile().SaveData(key::kGold, kPupilsGold);
         if (kEntrances.contains(lesson())) {
             ProfileStore profile = game.profile();
             const int entrance = kEntrances.at(lesson());
