@@ -25,7 +25,7 @@
 #include "lobby/panels/world_commands.h"
 #include "lobby/rules/dungeons.h"
 #include "lobby/shell/game_title.h"
-#include "played_game.h"
+#include "drive/played_game.h"
 #include "profile/flags.h"
 #include "profile/ids.h"
 #include "profile/keys.h"
