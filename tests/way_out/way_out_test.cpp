@@ -17,15 +17,16 @@
 #include "app/ui/story_player.h"
 #include "drive/game/screen.h"
 #include "drive/monkey/dead_end.h"
+#include "drive/played_game.h"
 #include "engine/nodes/scroll_view.h"
 #include "lobby/guide/guide.h"
+#include "lobby/panels/knight_commands.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/panels/unit_commands.h"
 #include "lobby/panels/world_commands.h"
 #include "lobby/rules/dungeons.h"
 #include "lobby/shell/game_title.h"
-#include "drive/played_game.h"
 #include "profile/flags.h"
 #include "profile/ids.h"
 #include "profile/keys.h"
@@ -649,9 +650,15 @@ protected:
                               wait 2)"));
     }
 
-    /// The presses of the ways to a battle found so far, as they are described; at first those of an adventure begun
-    /// from the home screen, and of a training. They only lead the search: a way counts once it has been played.
+    /// The presses of the ways to a battle found so far, as they are described; at first those that close the screens
+    /// and pages that lessons leave open, and those of an adventure begun from the home screen, and of a training. They
+    /// only lead the search: a way counts once it has been played.
     static inline std::set<std::string> known_{
+        drive::describe({lobby::kKnight, lobby::KnightTag::ClosePanel}),
+        drive::describe({lobby::kMenu, lobby::MenuTag::CloseHeroes}),
+        drive::describe({lobby::kMenu, lobby::MenuTag::CloseServants}),
+        drive::describe({lobby::kMenu, lobby::MenuTag::CloseArtifacts}),
+        drive::describe({lobby::kMenu, lobby::MenuTag::CloseQuests}),
         drive::describe({lobby::kMenu, lobby::MenuTag::OpenAdventure}),
         drive::describe({lobby::kAdventureMap, lobby::AdventureTag::OpenStageList}),
         drive::describe({lobby::kAdventureMap, lobby::AdventureTag::FirstStage}),
