@@ -58,6 +58,8 @@ constexpr std::string_view kLobbyStarted = "START storyNum";
 constexpr double kEntrySeconds = 2.5;
 /// What is left of a cool-down that is about to end.
 constexpr int kLastSecond = 1;
+/// Where the built-in server keeps what it holds, in the data folder.
+constexpr std::string_view kServerFolder = "server";
 /// What the lessons before have given.
 constexpr int kPupilsGold = 5000;
 /// Fewer than a normal summon costs.
@@ -275,6 +277,12 @@ protected:
         }
         std::filesystem::copy(kept(), folder.path(), std::filesystem::copy_options::recursive);
         game.clock.set(keptAt_);
+    }
+    /// A new install, and a server that holds no game of the player: what one step kept on the server is not there
+    /// for the next.
+    void startAfresh() {
+        game.reinstall();
+        std::filesystem::remove_all(folder.path() / kServerFolder);
     }
     void TearDown() override { std::filesystem::remove_all(kept()); }
 
@@ -605,7 +613,7 @@ protected:
             if (idle > kMostIdleSeconds) break;
             game.wait(1);
         }
-        game.reinstall();
+        startAfresh();
         return steps;
     }
 
@@ -679,7 +687,7 @@ TEST_P(WayOut, ABattleIsAFewPressesAwayAndTheLessonsComeOnceTheTroubleHasGone) {
     for (int at = 0; at <= steps; ++at) {
         const std::string where = fmt::format("{} before step {}", kTroubleNames[static_cast<int>(trouble())], at);
         SCOPED_TRACE(where);
-        game.reinstall();
+        startAfresh();
         reachStep(at);
         if (HasFatalFailure()) return;
         if (trouble() == Trouble::Restored) restoreFromTheCloud();
