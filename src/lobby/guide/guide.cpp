@@ -12,6 +12,7 @@
 #include "lobby/panels/home_screen.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/progression/forge.h"
+#include "lobby/rules/enhancement.h"
 #include "lobby/rules/hero_upgrades.h"
 #include "lobby/rules/units.h"
 #include "lobby/shell/game_title.h"
@@ -242,6 +243,11 @@ bool Guide::canMeet(Need need, Command button) const {
                 if (canLevelUp(servants[slot], gold)) return true;
             }
             return false;
+        }
+        case Need::Enhance: {
+            const UnitInventory servants(profile, kServantTraits);
+            const std::vector<UnitRef> food = feedCandidates(servants);
+            return !food.empty() && lobby_.treasury.covers({Good::Honor, feedOf(servants, {food.front()}).sumCoin});
         }
         case Need::Entrance: {
             // The dungeon that the step points at, or the one that its lesson leads to.

@@ -21,7 +21,7 @@ public:
     void prompt();
     /// The home screen shows again: a lesson that is owed, and gave way, is taken up again.
     void comeBack();
-    /// Takes the step, if any, that waits for this.
+    /// Takes the step, if any, that waits for this; one that waits for a press's work, once the store holds it.
     void hear(Command cue);
     /// The world map has slid in.
     void mapOpened();
@@ -43,7 +43,7 @@ private:
     /// Takes up the owed lesson once nothing lies over the lobby any longer.
     void takeUp();
     void StoryTutorial();
-    /// Takes the step. One whose cue is a press that must have done a work is taken only once the store holds it.
+    /// Takes the step that a cue has set off.
     void heed(const Step& step);
 
     void take(const Highlight& step);

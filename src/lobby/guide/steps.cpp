@@ -50,7 +50,7 @@ constexpr Highlight secondSlot(int overlay) { return {overlay, menu(MenuTag::Cho
 constexpr Highlight adventure(int overlay) { return {overlay, kOpenAdventure, {kWidth - 340, 41, 230, 124}, {kWidth - 250, 165}}; }
 constexpr Highlight servants(int overlay) { return {overlay, kOpenServants, {472, 25, 90, 100}, {517, 125}}; }
 constexpr Highlight servantChoice(int overlay) { return {overlay, kServantChoice, {30, 375, 125, 125}, {110, 490}}; }
-constexpr Highlight openEnhance(int overlay) { return {overlay, servant(UnitTag::OpenEnhance), {745, 25, 235, 85}, {855, 105}}; }
+constexpr Highlight openEnhance(int overlay) { return {overlay, servant(UnitTag::OpenEnhance), {745, 25, 235, 85}, {855, 105}, Down, false, Need::Enhance}; }
 constexpr Highlight screenExit(int overlay, MenuTag tag) { return {overlay, menu(tag), {1045, 560, 75, 75}, {1090, 550}, Up}; }
 constexpr Highlight heroHelp(Command button) { return {4, button, {967, 419, 40, 40}, {987, 460}}; }
 constexpr Highlight unitHelp(Command button) { return {3, button, {1060, 453, 40, 40}, {1080, 500}}; }
@@ -95,14 +95,14 @@ constexpr Step kSteps[]{
     {Servants, 4,           kOpenServants,                         servantChoice(5)},
     {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}, Down, false, Need::ServantLevelUp}},
     {Servants, 6,           servant(UnitTag::ServantLevelUp),      openEnhance(7), Work::ServantLevelled},
-    {Servants, 7,           servant(UnitTag::OpenEnhance),         Highlight{8, kServantEnchant, {125, 210, 130, 130}, {205, 325}}},
-    {Servants, 8,           kServantUpChoice,                      Highlight{9, servant(UnitTag::Enhance), {850, 160, 125, 110}, {905, 280}}},
+    {Servants, 7,           servant(UnitTag::OpenEnhance),         Highlight{8, kServantEnchant, {125, 210, 130, 130}, {205, 325}, Down, false, Need::Enhance}},
+    {Servants, 8,           kServantUpChoice,                      Highlight{9, servant(UnitTag::Enhance), {850, 160, 125, 110}, {905, 280}, Down, false, Need::Enhance}},
     {Servants, 9,           servant(UnitTag::Enhance),             Highlight{10, servant(UnitTag::ServantCloseEnhance), {1005, 425, 75, 75}, {1045, 495}}, Work::ServantEnhanced},
     {Servants, 10,          servant(UnitTag::ServantCloseEnhance), screenExit(11, MenuTag::CloseServants)},
     {Servants, 11,          menu(MenuTag::CloseServants),          adventure(12)},
     {Servants, 12,          kOpenAdventure,                        Finish{SecondHero}},
     // Taken up again once the servant has gained its level: on to its enhancement.
-    {Servants, 13,          kOpenServants,                         servantChoice(14)},
+    {Servants, 13,          kOpenServants,                         needing(servantChoice(14), Need::Enhance)},
     {Servants, 14,          kServantChoice,                        openEnhance(7)},
 
     {SecondHero, 1,           kOpenHeroes,                Highlight{2, kChooseLinnet, {280, 35, 190, 65}, {375, 100}}},
@@ -165,7 +165,7 @@ constexpr Step kSteps[]{
     {HeroLevel,         kOwing, owing(1), Finish{Servants}},
     {Servants,          kOwing, owing(0), kSummonButton},
     {Servants,          kOwing, owing(1), needing(servants(4), Need::ServantLevelUp)},
-    {Servants,          kOwing, owing(2), servants(13)},
+    {Servants,          kOwing, owing(2), needing(servants(13), Need::Enhance)},
     {Servants,          kOwing, owing(3), Finish{SecondHero}},
     {SecondHero,        kOwing, owing(0), secondSlot(1)},
     {SecondHero,        kOwing, owing(1), Finish{Quests}},

@@ -51,7 +51,8 @@ enum class Need {
     LeaderLevelUp,   ///< The leader's next level can be paid.
     Summon,          ///< A normal summon has room, and its check can reach the server.
     ServantLevelUp,  ///< A servant's next level can be paid.
-    Entrance,        ///< The lesson's dungeon is not cooling down; the weekly one also needs the day told.
+    Enhance,         ///< A servant can be fed, and the honor for it paid.
+    Entrance,  ///< The dungeon pointed at, or the lesson's, is not cooling down; the weekly one needs the day told.
 };
 
 /// A lesson of the lobby, owed from its level until it is paid, with the works that it asks for in turn.
