@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     command.add_option("--days", days, "Gives up after so many days");
     command.add_option("--shots", options.shots, "Photographs each tutorial hole here")->option_text("DIR");
     command.add_flag("--tell", options.tells, "Says what it does");
+    command.add_flag("--troubled", options.troubled,
+                     "Takes the server away for a while at each lesson's level, and cools a lesson's dungeon");
     CLI11_PARSE(command, argc, argv);
 
     const TemporaryFolder folder;

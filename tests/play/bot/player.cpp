@@ -18,6 +18,7 @@
 #include "lobby/panels/summon_commands.h"
 #include "lobby/panels/unit_commands.h"
 #include "lobby/panels/world_commands.h"
+#include "lobby/rules/dungeons.h"
 #include "lobby/rules/goods.h"
 #include "lobby/rules/missions.h"
 #include "lobby/rules/quests.h"
@@ -51,6 +52,13 @@ constexpr int kRaisesAtMost = 40;
 constexpr double kSummonSeconds = 8;
 /// So many acts that change nothing in a row, and the player gives up.
 constexpr int kPatience = 120;
+/// How long the server stays out of reach at a lesson's level, in seconds of play.
+constexpr double kServerAwaySeconds = 900;
+/// The dungeon that each dungeon lesson points at.
+constexpr std::pair<lobby::Lesson, int> kLessonDungeons[]{
+    {lobby::Lesson::Mine, 0},   {lobby::Lesson::Barrow, 1},   {lobby::Lesson::Foundry, 2},
+    {lobby::Lesson::Grotto, 3}, {lobby::Lesson::Skyreach, 4}, {lobby::Lesson::Arena, lobby::kWeeklyEntrance},
+};
 
 }  // namespace
 
@@ -100,9 +108,31 @@ void Player::noteLevel() {
     if (!milestones_.empty()) milestones_.back().lessonOnLeaving = lesson();
     milestones_.push_back({now, played_, day_, lesson(), game_.profile().LoadData(key::kProgress)});
     note(fmt::format("level {}", now));
+    if (options_.troubled) bringTrouble(now);
+}
+
+void Player::bringTrouble(int level) {
+    for (const auto& [lesson, promptedAt] : card_.prompts()) {
+        if (promptedAt != level) continue;
+        note(fmt::format("the server goes away at level {}", level));
+        game_.surroundings.serverUp = false;
+        serverAwayUntil_ = played_ + kServerAwaySeconds;
+        for (const auto& [dungeonLesson, entrance] : kLessonDungeons) {
+            if (static_cast<int>(dungeonLesson) != lesson) continue;
+            game_.profile().SaveData(key::kDungeonCooldown, lobby::kDungeonCooldownSeconds, entrance);
+        }
+    }
+}
+
+void Player::easeTrouble() {
+    if (!serverAwayUntil_ || played_ < *serverAwayUntil_) return;
+    note("the server answers again");
+    game_.surroundings.serverUp = true;
+    serverAwayUntil_.reset();
 }
 
 bool Player::act() {
+    easeTrouble();
     if (!game_.isRunning()) {
         isNewVisit_ = true;
         game_.launch();

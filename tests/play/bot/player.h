@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ public:
     struct Options {
         std::filesystem::path shots;  ///< Where each tutorial hole is photographed; none when empty.
         bool tells = false;           ///< Says what it does.
+        /// At each lesson's level the server is out of reach for a while, and a dungeon lesson finds its dungeon
+        /// cooling down when it comes.
+        bool troubled = false;
     };
 
-    Player(drive::Game& game, Options options) : game_(game), options_(std::move(options)) {}
+    Player(drive::Game& game, Options options) : game_(game), options_(std::move(options)), card_(options_.troubled) {}
 
     /// Plays until the account reaches `level` and has been taught and paid every lesson up to it, or has passed it,
     /// or until `days` have passed. Whether it reached the level; false when it got stuck.
@@ -103,6 +107,9 @@ private:
     void nextDay();
     void note(std::string_view what);
     void noteLevel();
+    /// The world's trouble at a level that prompts a lesson, and its end once its while is over.
+    void bringTrouble(int level);
+    void easeTrouble();
 
     drive::Game& game_;
     Options options_;
@@ -123,6 +130,8 @@ private:
     lobby::GameTitle* lobby_ = nullptr;
     bool isNewVisit_ = true;
     std::vector<Errand> errands_;
+    /// Until when, in seconds of play, the server is out of reach; none while it answers.
+    std::optional<double> serverAwayUntil_;
 };
 
 }  // namespace kestrune::bot

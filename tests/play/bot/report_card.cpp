@@ -16,7 +16,7 @@ constexpr int kRewardTickets = 1;
 
 }  // namespace
 
-ReportCard::ReportCard() {
+ReportCard::ReportCard(bool patient) : patient_(patient) {
     // The first lesson is owed from the arrival, which tells its level.
     for (const lobby::Course& course : lobby::courses()) {
         if (course.level > 0) promptedAt_.try_emplace(static_cast<int>(course.lesson), course.level);
@@ -37,6 +37,10 @@ void ReportCard::see(const Standing& now) {
         fault(fmt::format("\"Tutorial\" went down from {} to {} at level {}", last_.lesson, now.lesson, now.level));
     } else if (now.lesson > last_.lesson) {
         if (paid) payments_.push_back({last_.lesson, now.level});
+        if (paid && isLesson(last_.lesson) && now.level < promptedAt_.at(last_.lesson)) {
+            fault(fmt::format("lesson {} was paid at level {}, before its level {}", last_.lesson, now.level,
+                              promptedAt_.at(last_.lesson)));
+        }
         if (paid && !isLesson(last_.lesson)) {
             fault(fmt::format("a lesson's reward came at level {} as \"Tutorial\" left {}, which no level prompts",
                               now.level, last_.lesson));
@@ -59,6 +63,7 @@ void ReportCard::end(int level) {
 }
 
 void ReportCard::judge(int level, bool passed) {
+    if (patient_ && passed) return;
     const std::vector<int> owed = owedAt(level);
     owed_[level] = owed;
     for (const int lesson : owed) {

@@ -20,8 +20,10 @@ struct Standing {
 /// the player passes: by then each lesson that this level or an earlier one has prompted is finished, and paid once.
 class ReportCard {
 public:
-    /// Asks the game's own prompts, level by level, which lesson each begins.
-    ReportCard();
+    /// Asks the game's own prompts, level by level, which lesson each begins. A patient card lets a lesson that waits
+    /// for the world, such as a server out of reach, be paid at a later level than its own, though never at an
+    /// earlier one.
+    explicit ReportCard(bool patient = false);
 
     /// The arrival's story begins the lesson that the flag holds on the first visit to the lobby.
     void arrive(int level, int lesson);
@@ -60,6 +62,7 @@ private:
     std::map<int, std::vector<int>> owed_;
     std::set<int> faulted_;  ///< Lessons already told of, so that a lost one is told once.
     std::vector<std::string> faults_;
+    bool patient_;
     bool hasSeen_ = false;
     Standing last_;
 };
