@@ -110,6 +110,11 @@ void Guide::takeUp() {
     hear({cue::kLessonOwed, book_.worksDone(*owed)});
 }
 
+void Guide::summoned() {
+    book_.noteSummon();
+    hear(cue::kSummoned);
+}
+
 void Guide::mapOpened() {
     // The first visit's story begins the lesson of the first dungeon, which waits for those before it.
     const bool firstVisit = lobby_.profile.LoadData(key::kFirstVisit) < 1 && !book_.owesBefore(Lesson::Mine);

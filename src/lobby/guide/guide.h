@@ -34,6 +34,10 @@ public:
     bool owesSummon() const {
         return book_.owes(Lesson::Servants) && !book_.holds(Lesson::Servants, Work::TwinsSummoned);
     }
+    /// The lesson pays for its summon where the player cannot, once: twins dismantled or fed away are not given again.
+    bool paysSummon() const { return owesSummon() && !book_.hasSummoned(); }
+    /// The lesson's summon has been made.
+    void summoned();
     bool isStoryShown() const { return story_.isShown(); }
     void StorySkip();
 

@@ -72,6 +72,14 @@ bool LessonBook::holds(Lesson lesson, Work work) const {
     return false;
 }
 
+bool LessonBook::hasSummoned() const {
+    return profile_.get(flag::kLessonSummoned);
+}
+
+void LessonBook::noteSummon() {
+    profile_.set(flag::kLessonSummoned, true);
+}
+
 void LessonBook::begin(Lesson lesson) {
     if (lesson > this->lesson()) profile_.set(flag::kTutorial, static_cast<int>(lesson));
 }
