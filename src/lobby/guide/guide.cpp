@@ -12,6 +12,7 @@
 #include "lobby/panels/home_screen.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/progression/forge.h"
+#include "lobby/progression/units.h"
 #include "lobby/rules/enhancement.h"
 #include "lobby/rules/hero_upgrades.h"
 #include "lobby/rules/units.h"
@@ -27,6 +28,8 @@ enum class Tick { Watch, Prompt, Aside, Work };
 
 /// For this button a lesson points at the party's leader, who is no button: the lobby itself hears the touches on him.
 constexpr Command kLeaderStands{kMenu, MenuTag::OpenHeroes};
+constexpr Command kRaiseServant{kServantCallback, UnitTag::ServantLevelUp};
+constexpr Command kChooseServant{kServantChoice, 0};
 
 constexpr Goods kRewardGold{Good::Gold, 5000};
 constexpr Goods kRewardTicket{Good::TicketB, 1};
@@ -242,12 +245,14 @@ bool Guide::canMeet(Need need, Command button) const {
         case Need::Summon:
             return lobby_.forge->summoning.canPayNormal() && (lobby_.gb_guestMode() || lobby_.clock->hearsServer());
         case Need::ServantLevelUp: {
-            const UnitInventory servants(profile, kServantTraits);
-            const int gold = lobby_.treasury.balance(Good::Gold);
-            for (int slot = 1; slot <= kInventorySlots; ++slot) {
-                if (canLevelUp(servants[slot], gold)) return true;
-            }
-            return false;
+            // The servant that the lesson raises: the one before the level-up button, the one that the choice places
+            // there, or, before the screen opens, the first of the list, which it selects as it opens. Another that
+            // could be paid for is no help, as the button would refuse.
+            const UnitScreen& screen = lobby_.units->servants;
+            const Unit& raised = button == kRaiseServant    ? screen.inventory.unitAt(screen.positionOf(0))
+                                 : button == kChooseServant ? screen.selected()
+                                                            : screen.inventory[1];
+            return canLevelUp(raised, lobby_.treasury.balance(Good::Gold));
         }
         case Need::Enhance: {
             const UnitInventory servants(profile, kServantTraits);

@@ -59,6 +59,7 @@ bool LessonBook::holds(Lesson lesson, Work work) const {
         }
         case Work::TwinsSummoned:
             return anyServant(profile_, [](const Unit& unit) { return unit.id == firstIdOf(UnitGrade::C); });
+        case Work::ServantPlaced: return UnitInventory(profile_, kServantTraits).unitAt(0).fights();
         case Work::ServantLevelled:
             return anyServant(profile_, [](const Unit& unit) { return unit.level > kFirstLevel; });
         case Work::ServantEnhanced:

@@ -92,8 +92,8 @@ constexpr Step kSteps[]{
     {Servants, 3,           cue::kCheckFailed,                     kNormalSummon},
     {Servants, 3,           cue::kSummoned,                        Lift{}},
     {Servants, kNoOverlay,  servant(UnitTag::ServantCloseSummon),  servants(4)},
-    {Servants, 4,           kOpenServants,                         servantChoice(5)},
-    {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}, Down, false, Need::ServantLevelUp}},
+    {Servants, 4,           kOpenServants,                         needing(servantChoice(5), Need::ServantLevelUp)},
+    {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}, Down, false, Need::ServantLevelUp}, Work::ServantPlaced},
     {Servants, 6,           servant(UnitTag::ServantLevelUp),      openEnhance(7), Work::ServantLevelled},
     {Servants, 7,           servant(UnitTag::OpenEnhance),         Highlight{8, kServantEnchant, {125, 210, 130, 130}, {205, 325}, Down, false, Need::Enhance}},
     {Servants, 8,           kServantUpChoice,                      Highlight{9, servant(UnitTag::Enhance), {850, 160, 125, 110}, {905, 280}, Down, false, Need::Enhance}},
@@ -103,7 +103,7 @@ constexpr Step kSteps[]{
     {Servants, 12,          kOpenAdventure,                        Finish{SecondHero}},
     // Taken up again once the servant has gained its level: on to its enhancement.
     {Servants, 13,          kOpenServants,                         needing(servantChoice(14), Need::Enhance)},
-    {Servants, 14,          kServantChoice,                        openEnhance(7)},
+    {Servants, 14,          kServantChoice,                        openEnhance(7), Work::ServantPlaced},
 
     {SecondHero, 1,           kOpenHeroes,                Highlight{2, kChooseLinnet, {280, 35, 190, 65}, {375, 100}}},
     {SecondHero, 2,           kPlaceSecond,               screenExit(3, MenuTag::CloseHeroes), Work::SecondHeroPlaced},
