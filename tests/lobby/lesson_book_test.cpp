@@ -90,6 +90,9 @@ TEST_F(LessonBookTest, WorksAreDoneByWhatTheStoreHoldsCountedToTheFirstThatItDoe
     EXPECT_EQ(book.worksDone(Lesson::SecondHero), 0);
     store.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Wren), 1);
     EXPECT_EQ(book.worksDone(Lesson::SecondHero), 0) << "the leader twice";
+    store.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Linnet), 2);
+    EXPECT_EQ(book.worksDone(Lesson::SecondHero), 1) << "in the third slot";
+    store.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::None), 2);
     store.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Linnet), 1);
     EXPECT_EQ(book.worksDone(Lesson::SecondHero), 1);
 
