@@ -70,6 +70,10 @@ private:
     bool canDo(const Highlight& step) const;
     bool canAnswer(Command button) const;
     bool canMeet(Need need, Command button) const;
+    /// The slot of the servant that the lesson's choice places before the first member, for this button or after it.
+    int placedSlot(Command button) const;
+    /// Whether that choice would place it, and not refuse.
+    bool canPlace(Command button) const;
     /// What answers for this button in a lesson's hole.
     Dimmed::Control controlOf(Command button) const;
     /// Where the player can press for this now.
