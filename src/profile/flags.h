@@ -28,6 +28,8 @@ inline constexpr Flag<int> kReview{"REVIEW"};      ///< How often the review pro
 inline constexpr Flag<int> kMapOpen{"mapopen"};    ///< World-map notices shown.
 /// The opening battle has begun its lessons and not yet ended them: the battle that follows gives them again.
 inline constexpr Flag<bool> kLessonsDue{"LESSONS"};
+/// The servants lesson has made its summon, which it pays for once where the player cannot.
+inline constexpr Flag<bool> kLessonSummoned{"LessonSummon"};
 
 inline constexpr Flag<int> kLanguage{"Language"};  ///< 1 Korean, 2 English, 3 Japanese, 4 Chinese.
 inline constexpr Flag<int> kMusicOff{"OptionBgm"};

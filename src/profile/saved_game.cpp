@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -21,9 +22,14 @@ namespace {
 constexpr std::string_view kNickname = "Nickname";
 constexpr SaveField kStoryField{.name = flag::kStory.name, .bounds = kStoryLine};
 
-/// The account levels from which a restored player goes on with a lesson, from `kFirstLesson` up.
-constexpr std::array kLessonLevels{5, 7, 9, 12, 16, 20, 21, 24, 26, 27, 28, 32, 33, 35};
-constexpr int kFirstLesson = 2;
+/// From an account level on, the lesson that a restored player goes on with: "Tutorial", every lesson before it learnt.
+struct LessonFrom {
+    int level;
+    int lesson;
+};
+/// Every lesson is owed from its level, so each level at which one is owed has its row, the arena's 29 among them.
+constexpr LessonFrom kLessonLevels[]{{5, 2},  {7, 3},   {9, 4},   {12, 5},  {16, 6},  {20, 7},  {21, 8},
+                                     {24, 9}, {26, 10}, {27, 11}, {28, 12}, {29, 13}, {33, 14}, {35, 15}};
 
 /// A record's values, each of them one that the game can hold.
 struct Contents {
@@ -135,9 +141,10 @@ void clearVaryingList(ProfileStore& profile, const SaveField& field) {
 void resumeLesson(ProfileStore& profile) {
     // The restored game has the lessons of the levels it has reached behind it: every lesson is owed from its level
     // until it is paid, so a game restored past them would be taught them all again.
-    const auto beyond = std::ranges::upper_bound(kLessonLevels, profile.LoadData(key::kAccountLevel));
-    if (beyond == kLessonLevels.begin()) return;
-    profile.set(flag::kTutorial, kFirstLesson + static_cast<int>(beyond - kLessonLevels.begin()) - 1);
+    const auto beyond =
+        std::ranges::upper_bound(kLessonLevels, profile.LoadData(key::kAccountLevel), {}, &LessonFrom::level);
+    if (beyond == std::begin(kLessonLevels)) return;
+    profile.set(flag::kTutorial, std::prev(beyond)->lesson);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "lobby/rules/summon_draw.h"
+#include "platform/server/form.h"
 #include "profile/flags.h"
 #include "profile/ids.h"
 #include "profile/keys.h"
 #include "profile/profile_fixture.h"
+#include "profile/save_record.h"
+#include "profile/saved_game.h"
 
 namespace kestrune::lobby {
 namespace {
@@ -18,6 +21,14 @@ struct LessonBookTest : ProfileFixture {
         store.set(flag::kTutorial, tutorial);
         store.set(flag::kStory, story);
         store.SaveData(key::kAccountLevel, level);
+    }
+    /// The game goes up to the server and comes back from it.
+    void restoreACopy() {
+        store.SaveData(key::kProgress, 1);
+        Json::Value fields = readRecord(buildSaveRecord(store, "P 1", 26030412)).value();
+        fields["BLOCK"] = 0;
+        ASSERT_TRUE(SavedGame::isWhole(fields));
+        SavedGame(fields).restore(store);
     }
 };
 
@@ -79,6 +90,9 @@ TEST_F(LessonBookTest, WorksAreDoneByWhatTheStoreHoldsCountedToTheFirstThatItDoe
     EXPECT_EQ(book.worksDone(Lesson::SecondHero), 0);
     store.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Wren), 1);
     EXPECT_EQ(book.worksDone(Lesson::SecondHero), 0) << "the leader twice";
+    store.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Linnet), 2);
+    EXPECT_EQ(book.worksDone(Lesson::SecondHero), 1) << "in the third slot";
+    store.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::None), 2);
     store.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Linnet), 1);
     EXPECT_EQ(book.worksDone(Lesson::SecondHero), 1);
 
@@ -107,6 +121,24 @@ TEST_F(LessonBookTest, ALessonIsPaidOnlyWhenThoseBeforeItAreAndTutorialNeverGoes
     stand(9, 28);
     book.begin(Lesson::Skyreach);
     EXPECT_EQ(store.get(flag::kTutorial), 11);
+}
+
+TEST_F(LessonBookTest, ARestoredGameHasTheLessonsOfItsLevelsBehindItAndOwesEachOfTheNextAtItsLevel) {
+    for (const Course& course : courses()) {
+        if (course.level < 5) continue;
+        SCOPED_TRACE(testing::Message() << "lesson " << static_cast<int>(course.lesson));
+        for (const int reached : {course.level, course.level + 1, course.level + 2}) {
+            stand(0, reached, 200);
+            restoreACopy();
+            EXPECT_EQ(book.owed(), std::nullopt) << "restored at level " << reached;
+        }
+        // Below the first level of the restore's table, "Tutorial" stays as it was.
+        if (course.level == 5) continue;
+        stand(0, course.level - 1, 200);
+        restoreACopy();
+        store.SaveData(key::kAccountLevel, course.level);
+        EXPECT_EQ(book.owed(), course.lesson);
+    }
 }
 
 }  // namespace

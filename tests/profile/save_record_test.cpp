@@ -219,10 +219,10 @@ TEST_F(SaveRecord, AnEarlyGameLeavesNothingOfALateOne) {
     EXPECT_EQ(store.get(flag::kTutorial), 10);
 
     // Between the levels of the table, the lessons of the one below are behind the player.
-    early["DB_Knightage_Lv"] = 29;
+    early["DB_Knightage_Lv"] = 31;
     early.removeMember("SAVE_TIME");
     restore(early);
-    EXPECT_EQ(store.get(flag::kTutorial), 12);
+    EXPECT_EQ(store.get(flag::kTutorial), 13);
     EXPECT_EQ(store.LoadData(key::kSaveDate), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "lobby/panels/home_screen.h"
 #include "lobby/panels/overlays.h"
 #include "lobby/progression/forge.h"
+#include "lobby/progression/units.h"
 #include "lobby/rules/enhancement.h"
 #include "lobby/rules/hero_upgrades.h"
 #include "lobby/rules/units.h"
@@ -27,6 +28,9 @@ enum class Tick { Watch, Prompt, Aside, Work };
 
 /// For this button a lesson points at the party's leader, who is no button: the lobby itself hears the touches on him.
 constexpr Command kLeaderStands{kMenu, MenuTag::OpenHeroes};
+constexpr Command kRaiseServant{kServantCallback, UnitTag::ServantLevelUp};
+constexpr Command kChooseServant{kServantChoice, 0};
+constexpr Command kOpenServants{kMenu, MenuTag::OpenServants};
 
 constexpr Goods kRewardGold{Good::Gold, 5000};
 constexpr Goods kRewardTicket{Good::TicketB, 1};
@@ -108,6 +112,11 @@ void Guide::takeUp() {
     if (isCovered()) return lobby_.scheduleOnce(Tick::Prompt, kPromptWaitSeconds, [this] { takeUp(); });
     book_.begin(*owed);
     hear({cue::kLessonOwed, book_.worksDone(*owed)});
+}
+
+void Guide::summoned() {
+    book_.noteSummon();
+    hear(cue::kSummoned);
 }
 
 void Guide::mapOpened() {
@@ -237,17 +246,18 @@ bool Guide::canMeet(Need need, Command button) const {
         case Need::Summon:
             return lobby_.forge->summoning.canPayNormal() && (lobby_.gb_guestMode() || lobby_.clock->hearsServer());
         case Need::ServantLevelUp: {
-            const UnitInventory servants(profile, kServantTraits);
+            // The servant that the lesson raises: the one before the level-up button, or the one that the choice
+            // places there. Another that could be paid for is no help, as the button would refuse.
+            const UnitScreen& screen = lobby_.units->servants;
             const int gold = lobby_.treasury.balance(Good::Gold);
-            for (int slot = 1; slot <= kInventorySlots; ++slot) {
-                if (canLevelUp(servants[slot], gold)) return true;
-            }
-            return false;
+            if (button == kRaiseServant) return canLevelUp(screen.inventory.unitAt(screen.positionOf(0)), gold);
+            return canPlace(button) && canLevelUp(screen.inventory[placedSlot(button)], gold);
         }
         case Need::Enhance: {
             const UnitInventory servants(profile, kServantTraits);
             const std::vector<UnitRef> food = feedCandidates(servants);
-            return !food.empty() && lobby_.treasury.covers({Good::Honor, feedOf(servants, {food.front()}).sumCoin});
+            return !food.empty() && lobby_.treasury.covers({Good::Honor, feedOf(servants, {food.front()}).sumCoin}) &&
+                   canPlace(button);
         }
         case Need::Entrance: {
             // The dungeon that the step points at, or the one that its lesson leads to.
@@ -261,6 +271,19 @@ bool Guide::canMeet(Need need, Command button) const {
         }
     }
     return false;
+}
+
+int Guide::placedSlot(Command button) const {
+    // The screen selects the first of the list as it opens.
+    return button == kChooseServant ? lobby_.units->servants.selectedSlot() : 1;
+}
+
+bool Guide::canPlace(Command button) const {
+    if (button != kChooseServant && button != kOpenServants) return true;
+    // The lesson's choice is for the first member, whose tab the screen shows as it opens.
+    const UnitScreen& screen = lobby_.units->servants;
+    const bool forTheFirst = button == kOpenServants || screen.positionOf(0) == 0;
+    return forTheFirst && !placeServant(screen.inventory, placedSlot(button), 0).refusal;
 }
 
 bool Guide::canAnswer(Command button) const {

@@ -34,6 +34,10 @@ public:
     bool owesSummon() const {
         return book_.owes(Lesson::Servants) && !book_.holds(Lesson::Servants, Work::TwinsSummoned);
     }
+    /// The lesson pays for its summon where the player cannot, once: twins dismantled or fed away are not given again.
+    bool paysSummon() const { return owesSummon() && !book_.hasSummoned(); }
+    /// The lesson's summon has been made.
+    void summoned();
     bool isStoryShown() const { return story_.isShown(); }
     void StorySkip();
 
@@ -66,6 +70,10 @@ private:
     bool canDo(const Highlight& step) const;
     bool canAnswer(Command button) const;
     bool canMeet(Need need, Command button) const;
+    /// The slot of the servant that the lesson's choice places before the first member, for this button or after it.
+    int placedSlot(Command button) const;
+    /// Whether that choice would place it, and not refuse.
+    bool canPlace(Command button) const;
     /// What answers for this button in a lesson's hole.
     Dimmed::Control controlOf(Command button) const;
     /// Where the player can press for this now.

@@ -59,17 +59,31 @@ bool LessonBook::holds(Lesson lesson, Work work) const {
         }
         case Work::TwinsSummoned:
             return anyServant(profile_, [](const Unit& unit) { return unit.id == firstIdOf(UnitGrade::C); });
+        case Work::ServantPlaced: return UnitInventory(profile_, kServantTraits).unitAt(0).fights();
         case Work::ServantLevelled:
             return anyServant(profile_, [](const Unit& unit) { return unit.level > kFirstLevel; });
         case Work::ServantEnhanced:
             return anyServant(profile_, [](const Unit& unit) { return unit.enhanceLevel > 0 || unit.enhanceExp > 0; });
         case Work::SecondHeroPlaced: {
-            const KnightKind second = knightKindOf(profile_.LoadData(key::kPartyKnight, 1));
-            return second != KnightKind::None && second != knightKindOf(profile_.LoadData(key::kPartyKnight, 0));
+            // In the second slot or the third: once she is in the party, her choice is not offered again.
+            const KnightKind leader = knightKindOf(profile_.LoadData(key::kPartyKnight, 0));
+            for (int slot = 1; slot < kPartySize; ++slot) {
+                const KnightKind other = knightKindOf(profile_.LoadData(key::kPartyKnight, slot));
+                if (other != KnightKind::None && other != leader) return true;
+            }
+            return false;
         }
         case Work::DungeonTold: return course && profile_.LoadData(key::kFirstVisit, course->entrance + 1) >= 1;
     }
     return false;
+}
+
+bool LessonBook::hasSummoned() const {
+    return profile_.get(flag::kLessonSummoned);
+}
+
+void LessonBook::noteSummon() {
+    profile_.set(flag::kLessonSummoned, true);
 }
 
 void LessonBook::begin(Lesson lesson) {

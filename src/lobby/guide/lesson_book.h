@@ -29,6 +29,9 @@ public:
     int worksDone(Lesson lesson) const;
     /// Whether the store holds this work of the lesson.
     bool holds(Lesson lesson, Work work) const;
+    /// Whether the servants lesson has made its summon, whatever became of its twins since.
+    bool hasSummoned() const;
+    void noteSummon();
 
     /// The lesson is taken up. "Tutorial" never goes down.
     void begin(Lesson lesson);

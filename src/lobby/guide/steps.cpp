@@ -45,6 +45,7 @@ constexpr Highlight kWorldMap{1, kOpenWorldMap, {1057, 235, 140, 150}, {1127, 38
 constexpr Highlight kSummonButton{1, menu(MenuTag::OpenSummon), {5, 274, 135, 100}, {72, 380}, Down, false, Need::Summon};
 constexpr Highlight kNormalSummon{2, {kServantBuy, SummonKind::Normal}, {538, 35, 190, 65}, {633, 100}, Down, false, Need::Summon};
 constexpr Highlight kQuestButton{1, menu(MenuTag::OpenQuests), {kWidth - 240, 500, 70, 75}, {kWidth - 210, 500}, Up};
+constexpr Highlight kMine{2, entrance(0), {380, 95, 215, 125}, {487, 220}, Down, false, Need::Entrance};
 constexpr Highlight kArtifactsButton{1, menu(MenuTag::OpenArtifacts), {575, 25, 90, 100}, {620, 125}};
 constexpr Highlight secondSlot(int overlay) { return {overlay, menu(MenuTag::ChooseSecondHero), {490, 180, 120, 50}, {557, 230}}; }
 constexpr Highlight adventure(int overlay) { return {overlay, kOpenAdventure, {kWidth - 340, 41, 230, 124}, {kWidth - 250, 165}}; }
@@ -92,8 +93,8 @@ constexpr Step kSteps[]{
     {Servants, 3,           cue::kCheckFailed,                     kNormalSummon},
     {Servants, 3,           cue::kSummoned,                        Lift{}},
     {Servants, kNoOverlay,  servant(UnitTag::ServantCloseSummon),  servants(4)},
-    {Servants, 4,           kOpenServants,                         servantChoice(5)},
-    {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}, Down, false, Need::ServantLevelUp}},
+    {Servants, 4,           kOpenServants,                         needing(servantChoice(5), Need::ServantLevelUp)},
+    {Servants, 5,           kServantChoice,                        Highlight{6, servant(UnitTag::ServantLevelUp), {620, 350, 145, 80}, {715, 430}, Down, false, Need::ServantLevelUp}, Work::ServantPlaced},
     {Servants, 6,           servant(UnitTag::ServantLevelUp),      openEnhance(7), Work::ServantLevelled},
     {Servants, 7,           servant(UnitTag::OpenEnhance),         Highlight{8, kServantEnchant, {125, 210, 130, 130}, {205, 325}, Down, false, Need::Enhance}},
     {Servants, 8,           kServantUpChoice,                      Highlight{9, servant(UnitTag::Enhance), {850, 160, 125, 110}, {905, 280}, Down, false, Need::Enhance}},
@@ -103,7 +104,7 @@ constexpr Step kSteps[]{
     {Servants, 12,          kOpenAdventure,                        Finish{SecondHero}},
     // Taken up again once the servant has gained its level: on to its enhancement.
     {Servants, 13,          kOpenServants,                         needing(servantChoice(14), Need::Enhance)},
-    {Servants, 14,          kServantChoice,                        openEnhance(7)},
+    {Servants, 14,          kServantChoice,                        openEnhance(7), Work::ServantPlaced},
 
     {SecondHero, 1,           kOpenHeroes,                Highlight{2, kChooseLinnet, {280, 35, 190, 65}, {375, 100}}},
     {SecondHero, 2,           kPlaceSecond,               screenExit(3, MenuTag::CloseHeroes), Work::SecondHeroPlaced},
@@ -113,7 +114,9 @@ constexpr Step kSteps[]{
     {Quests, 2,           cue::kGlanced,             Finish{Mine}},
 
     {Any,  kUnprompted, cue::kMapDiscovered, Tell{61, 0}},
-    {Any,  kUnprompted, atLine(67),          Highlight{2, entrance(0), {380, 95, 215, 125}, {487, 220}, Down, false, Need::Entrance}},
+    {Any,  kUnprompted, atLine(67),          kMine},
+    // The mine has opened while the player waited on the map.
+    {Mine, 1,           kOpenWorldMap,       kMine},
     {Any,  2,           entrance(0),         Tell{81, 1}},
     {Any,  kUnprompted, atLine(88),          Finish{Barrow}},
 
@@ -170,7 +173,7 @@ constexpr Step kSteps[]{
     {SecondHero,        kOwing, owing(0), secondSlot(1)},
     {SecondHero,        kOwing, owing(1), Finish{Quests}},
     {Quests,            kOwing, owing(0), kQuestButton},
-    {Mine,              kOwing, owing(0), kWorldMap},
+    {Mine,              kOwing, owing(0), worldMap(Need::Entrance)},
     {Mine,              kOwing, owing(1), Tell{81, 1}},
     {Barrow,            kOwing, owing(0), worldMap(Need::Entrance)},
     {Barrow,            kOwing, owing(1), Tell{101, 2}},

@@ -39,9 +39,10 @@ enum class Work {
     None,
     LeaderLevelled,    ///< The party's leader is past the level that every hero begins at.
     TwinsSummoned,     ///< The servant that the servants lesson summons is owned.
+    ServantPlaced,     ///< A servant stands before the party's first member.
     ServantLevelled,   ///< A servant is past its first level.
     ServantEnhanced,   ///< A servant has been fed another.
-    SecondHeroPlaced,  ///< A hero stands in the second party slot.
+    SecondHeroPlaced,  ///< A second hero stands in the party beside the leader.
     DungeonTold,       ///< A dungeon's story has been told, and so its popup was opened. `Course::entrance` names it.
 };
 

@@ -76,7 +76,7 @@ bool Summoning::canPayNormal() const {
 Goods Summoning::priceOf(int card) const {
     const Goods price = summonPrice(card, lobby_.treasury.balance(ticket(card)));
     // The servants lesson's summon is its own, whatever the player has spent meanwhile.
-    const bool lessons = card == static_cast<int>(SummonKind::Normal) && lobby_.guide->owesSummon();
+    const bool lessons = card == static_cast<int>(SummonKind::Normal) && lobby_.guide->paysSummon();
     return lessons && !lobby_.treasury.covers(price) ? Goods{ticket(card), 0} : price;
 }
 
@@ -171,7 +171,7 @@ void Summoning::ServantBuyStart(SummonKind kind) {
     lobby_.InventorySet();
     refresh();
     reveal({kind, std::move(draws)});
-    if (lessons) lobby_.guide->hear(cue::kSummoned);
+    if (lessons) lobby_.guide->summoned();
     lobby_.cloud->saveAfterSummon();
 }
 
