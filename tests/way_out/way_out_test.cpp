@@ -323,11 +323,19 @@ protected:
                 profile.SaveData(key::kGems, kTooFewGems);
                 break;
             case Trouble::DoneByHand: doTheWorkByHand(profile); break;
-            case Trouble::LevelsPast:
-                profile.SaveData(key::kAccountLevel, GetParam().pupil->level + 1 + step % 5);
-                break;
+            case Trouble::LevelsPast: profile.SaveData(key::kAccountLevel, levelPast(step)); break;
             default: break;
         }
+    }
+
+    /// One to five levels past the lesson's, short of the next lesson's where there is room: the trouble is this
+    /// lesson coming late, while several owed in turn are the bot's and the owed-lessons test's.
+    int levelPast(int step) const {
+        const int level = GetParam().pupil->level;
+        const auto next =
+            std::ranges::find_if(lobby::courses(), [&](const lobby::Course& course) { return course.level > level; });
+        const int most = next == lobby::courses().end() ? level + 5 : next->level - 1;
+        return std::max(level + 1, std::min(level + 1 + step % 5, most));
     }
 
     /// The lesson's works, done outside it: what the store then holds.
