@@ -21,6 +21,7 @@
 #include "lobby/shell/game_title.h"
 #include "played_game.h"
 #include "profile/flags.h"
+#include "support/lesson_overlay.h"
 #include "support/lesson_pupil.h"
 
 namespace kestrune::drive {
@@ -28,12 +29,7 @@ namespace {
 
 using lobby::Lesson;
 
-/// Its hole shows what a page's help explains; it is no lesson.
-constexpr std::string_view kHelpNote = "TutorialInfo";
 constexpr std::string_view kHand = "Common_Touch.png";
-constexpr Command kSkipStory{kStorySkip, 0};
-constexpr Command kCloseSummonResult{lobby::kServantCallback, lobby::UnitTag::CloseSummonResult};
-constexpr Command kCloseRewards{lobby::kMenu, lobby::MenuTag::CloseRewards};
 /// More than any lesson takes, stories and reveals included.
 constexpr int kMostMoves = 60;
 /// The hand rises and comes back down in a second.
@@ -225,13 +221,7 @@ protected:
     bool isPaid() const { return pressableButton(game, kCloseRewards) != nullptr; }
 
     /// The lesson's overlay that shows now; null when none does.
-    const Dimmed* overlay() const {
-        for (const Dimmed* shown : shownNodes<Dimmed>(game)) {
-            if (shown->name() == kHelpNote || shown->stencilRects().empty() || shown->shownOpacity() == 0) continue;
-            return shown;
-        }
-        return nullptr;
-    }
+    const Dimmed* overlay() const { return lessonOverlay(game); }
     /// The step that shows, named by its hole; empty when none does.
     std::string step() const {
         const Dimmed* shown = overlay();

@@ -16,6 +16,7 @@
 #include "played_game.h"
 #include "profile/flags.h"
 #include "profile/keys.h"
+#include "support/lesson_overlay.h"
 #include "support/lesson_pupil.h"
 
 namespace kestrune::drive {
@@ -23,12 +24,7 @@ namespace {
 
 using lobby::Lesson;
 
-/// Its hole shows what a page's help explains; it is no lesson.
-constexpr std::string_view kHelpNote = "TutorialInfo";
 constexpr int kTicketB = 2;
-constexpr Command kSkipStory{kStorySkip, 0};
-constexpr Command kCloseSummonResult{lobby::kServantCallback, lobby::UnitTag::CloseSummonResult};
-constexpr Command kCloseRewards{lobby::kMenu, lobby::MenuTag::CloseRewards};
 /// More than any lesson takes, stories and reveals included.
 constexpr int kMostMoves = 60;
 
@@ -89,24 +85,10 @@ protected:
     bool isStoryShown() const { return lobby() && lobby()->guide && lobby()->guide->isStoryShown(); }
 
     /// The lesson's overlay that shows now; null when none does.
-    const Dimmed* overlay() const {
-        for (const Dimmed* shown : shownNodes<Dimmed>(game)) {
-            if (shown->name() == kHelpNote || shown->stencilRects().empty() || shown->shownOpacity() == 0) continue;
-            return shown;
-        }
-        return nullptr;
-    }
+    const Dimmed* overlay() const { return lessonOverlay(game); }
 
     /// The holes of the step that shows; empty when none does. A step taken up again may have another number.
-    std::string step() const {
-        const Dimmed* shown = overlay();
-        if (!shown) return "";
-        std::string holes;
-        for (const Rect& hole : shown->stencilRects()) {
-            holes += fmt::format("({} {} {} {})", hole.x, hole.y, hole.width, hole.height);
-        }
-        return holes;
-    }
+    std::string step() const { return lessonHoles(game); }
 
     /// Where the step's own control is touched: its button in the hole, or the hole itself where the lobby hears it.
     Vec2 control() const {

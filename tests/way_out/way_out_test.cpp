@@ -30,6 +30,7 @@
 #include "profile/flags.h"
 #include "profile/ids.h"
 #include "profile/keys.h"
+#include "support/lesson_overlay.h"
 #include "support/lesson_pupil.h"
 
 namespace kestrune::drive {
@@ -40,11 +41,6 @@ using lobby::Lesson;
 /// How deep the search goes, and how many screens it may open on its way before it gives up.
 constexpr int kPresses = 6;
 constexpr int kMostVisits = 400;
-/// Its hole shows what a page's help explains; it is no lesson.
-constexpr std::string_view kHelpNote = "TutorialInfo";
-constexpr Command kSkipStory{kStorySkip, 0};
-constexpr Command kCloseSummonResult{lobby::kServantCallback, lobby::UnitTag::CloseSummonResult};
-constexpr Command kCloseRewards{lobby::kMenu, lobby::MenuTag::CloseRewards};
 /// Within this many moves all lessons that are owed have been learnt.
 constexpr int kMostMoves = 240;
 /// Seconds in a row with nothing to press, while a story or a summon's reveal plays, before a lesson is given up.
@@ -187,22 +183,8 @@ protected:
     int accountLevel() { return game.profile().LoadData(key::kAccountLevel); }
 
     /// The lesson's overlay that shows now; null when none does.
-    const Dimmed* overlay() const {
-        for (const Dimmed* shown : shownNodes<Dimmed>(game)) {
-            if (shown->name() == kHelpNote || shown->stencilRects().empty() || shown->shownOpacity() == 0) continue;
-            return shown;
-        }
-        return nullptr;
-    }
-    std::string step() const {
-        const Dimmed* shown = overlay();
-        if (!shown) return "";
-        std::string holes;
-        for (const Rect& hole : shown->stencilRects()) {
-            holes += fmt::format("({} {} {} {})", hole.x, hole.y, hole.width, hole.height);
-        }
-        return holes;
-    }
+    const Dimmed* overlay() const { return lessonOverlay(game); }
+    std::string step() const { return lessonHoles(game); }
 
     /// What a finger can press now: each button in reach, and each hole of a lesson that holds none, where the
     /// lobby hears the touch on a figure.
