@@ -311,7 +311,7 @@ protected:
     }
 
     /// One to five levels past the lesson's, short of the next lesson's where there is room: the trouble is this
-    /// lesson coming late, while several owed in turn are the bot's and the owed-lessons test's.
+    /// lesson coming late, while several owed in turn are played by the troubled bot and owed_in_turn.drive.
     int levelPast(int step) const {
         const int level = GetParam().pupil->level;
         const auto next =
