@@ -18,9 +18,11 @@
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/top_bar.h"
 #include "lobby/panels/unit_commands.h"
+#include "lobby/rules/summon_draw.h"
 #include "lobby/shell/game_title.h"
 #include "played_game.h"
 #include "profile/flags.h"
+#include "profile/unit_inventory.h"
 #include "support/lesson_overlay.h"
 #include "support/lesson_pupil.h"
 
@@ -69,20 +71,20 @@ struct Left {
     const char* why;
 };
 
+// The servants and the artifacts buttons lie just under the second party slot, and their hands, over a whole bob,
+// reach from them past the slot's button, the hero above it, and the servant beside her.
 constexpr const char* kSecondSlot =
     "the hands over the servants and the artifacts buttons leave too narrow a strip of the second party slot's "
-    "button between them for its word";
-constexpr const char* kTierTab =
-    "the hand at the help covers all of the tier tab but a strip at its left end, too narrow for the caption and "
-    "taken by the stars that it waits for; above and below the tab the hand reaches as far";
+    "button between them for its word, which is all that says who stands there";
+constexpr const char* kSecondServant =
+    "between the artifacts hand and the third slot's number the floor is too narrow for the second slot's servant's "
+    "name on the lines that the other slots give it";
 
 const std::vector<Left> kLeft{
     {Lesson::Servants, {549, 208}, kSecondSlot},
     {Lesson::TranscendServant, {549, 208}, kSecondSlot},
     {Lesson::TranscendArtifact, {549, 208}, kSecondSlot},
-    {Lesson::HeroStars, {941, 487}, kTierTab},
-    {Lesson::HeroStars, {941, 504}, kTierTab},
-    {Lesson::Foundry, {667, 297}, "the dungeon's name is written on its plate in the map's picture"},
+    {Lesson::TranscendArtifact, {660, 208}, kSecondServant},
 };
 
 /// A step of the table that no finger reaches on the way through its lesson.
@@ -211,6 +213,16 @@ Rect inkOfHand(const Sprite& hand) {
     return ink;
 }
 
+/// The party that every lesson after the second hero's finds: she stands in the second slot, a servant before her.
+void fillSecondSlot(ProfileStore& profile) {
+    constexpr int kLinnet = static_cast<int>(KnightKind::Linnet);
+    profile.SaveData(key::kKnightLevel, 1, kLinnet + 1);
+    profile.SaveData(key::kPartyKnight, kLinnet, 1);
+    UnitInventory servants(profile, kServantTraits);
+    servants.assign(1, servants.add(lobby::firstIdOf(UnitGrade::B)));
+    servants.save(profile);
+}
+
 class LessonHands : public testing::TestWithParam<Course>, public PlayedGame {
 protected:
     LessonHands() : PlayedGame(lobbyFirst()) {}
@@ -241,6 +253,7 @@ protected:
     void enrolAndPrompt(const Language& language) {
         ProfileStore profile = game.profile();
         writeLessonPupil(profile, course().lesson, pupilOf(course().lesson).level);
+        if (course().lesson > Lesson::SecondHero) fillSecondSlot(profile);
         profile.set(flag::kLanguage, language.flagValue);
         game.launch();
         if (course().lesson == Lesson::HeroLevel) {

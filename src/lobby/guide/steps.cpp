@@ -53,6 +53,8 @@ constexpr Highlight servants(int overlay) { return {overlay, kOpenServants, {472
 constexpr Highlight servantChoice(int overlay) { return {overlay, kServantChoice, {30, 375, 125, 125}, {110, 490}}; }
 constexpr Highlight openEnhance(int overlay) { return {overlay, servant(UnitTag::OpenEnhance), {745, 25, 235, 85}, {855, 105}, Down, false, Need::Enhance}; }
 constexpr Highlight screenExit(int overlay, MenuTag tag) { return {overlay, menu(tag), {1045, 560, 75, 75}, {1090, 550}, Up}; }
+/// The hero pages' tabs, whose holes and hands follow them where the page's layout puts them.
+constexpr Highlight heroTab(KnightTag tag) { return {3, knight(tag), {-50, 465, 100, 70}, {35, 535}, Down, true}; }
 constexpr Highlight heroHelp(Command button) { return {4, button, {967, 419, 40, 40}, {987, 460}}; }
 constexpr Highlight unitHelp(Command button) { return {3, button, {1060, 453, 40, 40}, {1080, 500}}; }
 
@@ -130,7 +132,7 @@ constexpr Step kSteps[]{
     {Any,     kUnprompted, atLine(130),   Finish{HeroStars}},
 
     {HeroStars, 1,           kOpenHeroes,                 kLeaderCard},
-    {HeroStars, 2,           cue::kHeroPageOpened,        Highlight{3, knight(KnightTag::StarPage), {782, 465, 100, 70}, {867, 535}}},
+    {HeroStars, 2,           cue::kHeroPageOpened,        heroTab(KnightTag::StarPage)},
     {HeroStars, 3,           knight(KnightTag::StarPage), heroHelp(knight(KnightTag::StarHelp))},
     {HeroStars, 4,           knight(KnightTag::StarHelp), Finish{Grotto}},
 
@@ -157,7 +159,7 @@ constexpr Step kSteps[]{
     {TranscendArtifact, 3,           artifact(kTranscendHelp),         Finish{Graduated}},
 
     {HeroTiers,      1, kOpenHeroes,                   kLeaderCard},
-    {HeroTiers,      2, cue::kHeroPageOpened,          Highlight{3, knight(KnightTag::TierPage), {891, 465, 100, 70}, {976, 535}}},
+    {HeroTiers,      2, cue::kHeroPageOpened,          heroTab(KnightTag::TierPage)},
     {HeroTiers,      3, knight(KnightTag::TierPage),   heroHelp(knight(KnightTag::TierHelp))},
     {AwakenServant,  2, servant(UnitTag::AwakenPage),  unitHelp(servant(kAwakenHelp))},
     {AwakenArtifact, 2, artifact(UnitTag::AwakenPage), unitHelp(artifact(kAwakenHelp))},

@@ -14,16 +14,16 @@ constexpr float kTrackX[] = {747, 918};
 constexpr float kTrackY = 400;
 constexpr float kMaterialScale = 0.65f;
 
-/// The tab bar, and where a tab's caption stands in it.
+/// The tab bar, and where a tab's caption stands in it. The bar keeps to the left of the page, so that the whole of
+/// the tier tab stands clear of the hand that a lesson bobs over the page's help at its upper right.
 constexpr Vec2 tabAt(int page) {
-    return {723 + 109.0f * page, 501};
+    return {704 + 95.0f * page, 501};
 }
 constexpr Vec2 kCaptionRise{0, 3};
-// While the tier tab is locked, the stars that it waits for stand at its upper left and its caption goes down below
-// them: the hands of the stars lesson come down over the rest of the tab, and over the place above it.
-constexpr Vec2 kTierLockNote{912, 513};
-constexpr Vec2 kTierLock{964, 519};
-constexpr Vec2 kCaptionUnderLock{0, -17};
+/// A locked tab's padlock at its upper left, and what it waits for beside it.
+constexpr Vec2 kTabLock{-34, 31};
+constexpr Vec2 kStarTabLockNote{14, 40};
+constexpr Vec2 kTierTabLockNote{3, 38};
 
 /// What each level of a track adds: a whole number first, then tenths of a per cent.
 struct TrackLook {
@@ -98,17 +98,18 @@ void HeroPages::addTabs(Ui ui, int accountLevel) {
         ui.image("Common_Eight00_Out.png", at);
         heroPageTabs[page] = &ui.button(ButtonFaces{"Common_Eight00_In.png", "Common_Eight00_Out.png"}, at,
                                         {kKnight, tagAt(KnightTag::TrackPage, page)});
-        heroPageCaptions[page] =
-            &ui.label(pageCaptionKey(page), language == LanguageId::English ? 14 : 18, at + kCaptionRise).fitted(76);
+        ui.label(pageCaptionKey(page), language == LanguageId::English ? 14 : 18, at + kCaptionRise).fitted(76);
     }
     if (accountLevel < unlock_level::kHeroStars) {
         heroPageTabs[rowOf(HeroPage::Star)]->setEnabled(false);
-        ui.image("Common_SlotLock.png", {798, 532});
+        const Vec2 star = tabAt(rowOf(HeroPage::Star));
+        ui.image("Common_SlotLock.png", star + kTabLock);
         heroStarTabLockLabel =
-            &ui.literal(texts_.format("MenuInfo3", unlock_level::kHeroStars), 14, {846, 541}).fitted(70);
+            &ui.literal(texts_.format("MenuInfo3", unlock_level::kHeroStars), 14, star + kStarTabLockNote).fitted(70);
     }
-    heroTierTabLock = &ui.image("Common_SlotLock.png", kTierLock);
-    heroTierTabLockLabel = &ui.literal(starsAwaitedText(language), 14, kTierLockNote).aligned(Align::Centre);
+    const Vec2 tier = tabAt(rowOf(HeroPage::Tier));
+    heroTierTabLock = &ui.image("Common_SlotLock.png", tier + kTabLock);
+    heroTierTabLockLabel = &ui.literal(starsAwaitedText(language), 14, tier + kTierTabLockNote).aligned(Align::Centre);
 }
 
 HeroPages::Preview HeroPages::addPreview(Ui ui, float y) {
@@ -192,9 +193,6 @@ void HeroPages::show(const Knight& hero, SkillTrack track, const Purse& purse) {
     heroPageTabs[rowOf(HeroPage::Tier)]->setEnabled(hasAllStars(hero));
     heroTierTabLock->setVisible(unlocked && !hasAllStars(hero));
     heroTierTabLockLabel->setVisible(heroTierTabLock->isVisible());
-    const bool awaitsStars = heroTierTabLock->isVisible() && !heroTierTabLockLabel->text().empty();
-    const Vec2 tierCaption = tabAt(rowOf(HeroPage::Tier)) + kCaptionRise;
-    heroPageCaptions[rowOf(HeroPage::Tier)]->setPosition(awaitsStars ? tierCaption + kCaptionUnderLock : tierCaption);
     if (heroStarTabLockLabel) heroStarTabLockLabel->setVisible(unlocked);
     heroActionMenu->setVisible(unlocked);
     heroActionLabel->setVisible(unlocked);

@@ -57,7 +57,6 @@ private:
     Layer& heroTierPage;
     std::array<Button*, 3> heroPageTabs{};
     std::array<Sprite*, 3> heroPageBadges{};
-    std::array<Label*, 3> heroPageCaptions{};
     Label* heroStarTabLockLabel = nullptr;  ///< Null once the account has the level.
     Sprite* heroTierTabLock;
     Label* heroTierTabLockLabel;

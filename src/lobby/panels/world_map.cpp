@@ -18,6 +18,10 @@ constexpr Vec2 kNoticeRight{95, 20};
 /// The time sits a little above the middle of its notice, whose tail points down.
 constexpr Vec2 kTimeInNotice{0, 8};
 
+/// The grotto's name stands at its lower left, below its crystals, between the hands that point at the mine and at
+/// the foundry; the foundry's reaches up under the grotto's icon.
+constexpr Vec2 kGrottoName{-96, -64};
+
 struct Entrance {
     Vec2 place;
     Vec2 nameOffset;
@@ -25,8 +29,8 @@ struct Entrance {
 };
 
 constexpr Entrance kEntrances[kDungeonEntrances]{
-    {{486, 174}, {0, -60}, kNoticeLeft},  {{856, 194}, {0, -60}, kNoticeLeft},  {{636, 76}, {100, 0}, {-78, -30}},
-    {{667, 357}, {0, -60}, kNoticeRight}, {{362, 431}, {0, -60}, kNoticeRight}, {{1021, 349}, {0, -60}, kNoticeLeft},
+    {{486, 174}, {0, -60}, kNoticeLeft},     {{856, 194}, {0, -60}, kNoticeLeft},  {{636, 76}, {100, 0}, {-78, -30}},
+    {{667, 357}, kGrottoName, kNoticeRight}, {{362, 431}, {0, -60}, kNoticeRight}, {{1021, 349}, {0, -60}, kNoticeLeft},
 };
 
 }  // namespace
