@@ -18,6 +18,7 @@
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/top_bar.h"
 #include "lobby/panels/unit_commands.h"
+#include "lobby/rules/dungeons.h"
 #include "lobby/rules/summon_draw.h"
 #include "lobby/shell/game_title.h"
 #include "played_game.h"
@@ -46,6 +47,18 @@ struct Course {
     int pointing;  ///< Its steps that point, all of which the walk must meet.
 };
 
+/// What the player brings to a lesson, beyond what the lessons before it gave.
+enum class Holding {
+    Pupil,     ///< Nothing more.
+    Veteran,   ///< Every hero joined and risen, the party's places full of grade A units, timers running, full purses.
+    Champion,  ///< The same with grade S units, before which the transcend tabs stand further left.
+};
+
+struct Walk {
+    Course course;
+    Holding holding;
+};
+
 // The first tap on the leader opens his page at once, past the step that points at his card. The quests lesson ends
 // on a glance, with no hand.
 constexpr Course kCourses[]{
@@ -69,6 +82,7 @@ struct Left {
     Lesson lesson;
     Vec2 place;
     const char* why;
+    Holding from = Holding::Pupil;  ///< With this holding and those after it.
 };
 
 // The servants and the artifacts buttons lie just under the second party slot, and their hands, over a whole bob,
@@ -80,11 +94,20 @@ constexpr const char* kSecondServant =
     "between the artifacts hand and the third slot's number the floor is too narrow for the second slot's servant's "
     "name on the lines that the other slots give it";
 
+constexpr const char* kVideoTime =
+    "the video summon's running time, spaced into hours, minutes and seconds, is wider than its button leaves on "
+    "either side of the hand that points at the summon below";
+constexpr const char* kEnhanceTab =
+    "before a servant of grade S the enhance tab stands left, and the hand over the level-up button below reaches "
+    "into its caption, which has no room to move within the tab";
+
 const std::vector<Left> kLeft{
     {Lesson::Servants, {549, 208}, kSecondSlot},
     {Lesson::TranscendServant, {549, 208}, kSecondSlot},
     {Lesson::TranscendArtifact, {549, 208}, kSecondSlot},
     {Lesson::TranscendArtifact, {660, 208}, kSecondServant},
+    {Lesson::Servants, {647, 139}, kVideoTime, Holding::Veteran},
+    {Lesson::Servants, {750, 541}, kEnhanceTab, Holding::Champion},
 };
 
 /// A step of the table that no finger reaches on the way through its lesson.
@@ -223,11 +246,54 @@ void fillSecondSlot(ProfileStore& profile) {
     servants.save(profile);
 }
 
-class LessonHands : public testing::TestWithParam<Course>, public PlayedGame {
+/// A level that no hero reaches at first, with two figures.
+constexpr int kRisen = 90;
+/// Long counts in the purses.
+constexpr int kFullPurse = 987'654'321;
+/// Timers that stay running through a lesson.
+constexpr int kVideoWait = 7 * 3600;
+constexpr int kCooling = 1100;
+
+/// What a player who has played on holds: every hero joined and risen but a leader whom his lesson is yet to raise, a
+/// third hero, units of the grade before every member and in each of the leader's places, the video summon and every
+/// dungeon but the lesson's cooling down, and full purses.
+void holdMore(ProfileStore& profile, Lesson lesson, UnitGrade grade) {
+    for (const KnightKind hero : kAllKnights) {
+        if (hero != KnightKind::Wren || lesson != Lesson::HeroLevel) {
+            profile.SaveData(key::kKnightLevel, kRisen, knightNumber(hero));
+        }
+    }
+    profile.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Shrike), 2);
+    // The servants lesson places its own servant before the leader.
+    UnitInventory servants(profile, kServantTraits);
+    for (int member = 0; member < kPartySize; ++member) {
+        const int slot = servants.add(lobby::firstIdOf(grade) + member);
+        if (lesson != Lesson::Servants && servants.slotAt(member) == kNoSlot) servants.assign(member, slot);
+    }
+    servants.save(profile);
+    // Its grade takes the place of the pupil's artifact, which the list would show first. The artifacts screen opens
+    // on the leader's places.
+    profile.SaveData(key::kArtifactId, lobby::firstIdOf(grade), 1);
+    UnitInventory artifacts(profile, kArtifactTraits);
+    for (int place = 0; place < kArtifactPlaces; ++place) {
+        profile.SaveData(key::kArtifactPositionOpen, 1, place);
+        artifacts.assign(place, artifacts.add(lobby::firstIdOf(grade) + 1 + place));
+    }
+    artifacts.save(profile);
+    profile.SaveData(key::kVideoSummonTime, kVideoWait);
+    const lobby::Course* course = lobby::courseOf(lesson);
+    for (int entrance = 0; entrance < lobby::kDungeonEntrances; ++entrance) {
+        if (!course || course->entrance != entrance) profile.SaveData(key::kDungeonCooldown, kCooling, entrance);
+    }
+    for (const key::Name purse : {key::kGold, key::kHonor, key::kGems}) profile.SaveData(purse, kFullPurse);
+}
+
+class LessonHands : public testing::TestWithParam<Walk>, public PlayedGame {
 protected:
     LessonHands() : PlayedGame(lobbyFirst()) {}
 
-    const Course& course() const { return GetParam(); }
+    const Course& course() const { return GetParam().course; }
+    Holding holding() const { return GetParam().holding; }
     lobby::GameTitle* lobby() const { return dynamic_cast<lobby::GameTitle*>(game.scene()); }
     bool isStoryShown() const { return lobby() && lobby()->guide && lobby()->guide->isStoryShown(); }
     bool isPaid() const { return pressableButton(game, kCloseRewards) != nullptr; }
@@ -254,6 +320,9 @@ protected:
         ProfileStore profile = game.profile();
         writeLessonPupil(profile, course().lesson, pupilOf(course().lesson).level);
         if (course().lesson > Lesson::SecondHero) fillSecondSlot(profile);
+        if (holding() != Holding::Pupil) {
+            holdMore(profile, course().lesson, holding() == Holding::Veteran ? UnitGrade::A : UnitGrade::S);
+        }
         profile.set(flag::kLanguage, language.flagValue);
         game.launch();
         if (course().lesson == Lesson::HeroLevel) {
@@ -307,10 +376,11 @@ protected:
         return covered;
     }
 
-    static const Left* leftAt(Lesson lesson, Vec2 place) {
+    bool applies(const Left& row) const { return row.lesson == course().lesson && row.from <= holding(); }
+
+    const Left* leftAt(Vec2 place) const {
         const auto left = std::ranges::find_if(kLeft, [&](const Left& row) {
-            return row.lesson == lesson && std::abs(row.place.x - place.x) < kNear &&
-                   std::abs(row.place.y - place.y) < kNear;
+            return applies(row) && std::abs(row.place.x - place.x) < kNear && std::abs(row.place.y - place.y) < kNear;
         });
         return left == kLeft.end() ? nullptr : &*left;
     }
@@ -327,7 +397,7 @@ protected:
                 ++pointing;
                 holes.push_back(overlay()->stencilRects().front());
                 for (const Word& word : coveredWords(*reach)) {
-                    if (const Left* left = leftAt(course().lesson, word.place())) {
+                    if (const Left* left = leftAt(word.place())) {
                         met.push_back(left);
                         continue;
                     }
@@ -361,14 +431,27 @@ TEST_P(LessonHands, CoverNoWordOfTheScreenThatTheyPointAt) {
                            pointing->hole.y, pointing->hole.width, pointing->hole.height);
     }
     for (const Left& left : kLeft) {
-        if (left.lesson != course().lesson) continue;
+        if (!applies(left)) continue;
         EXPECT_TRUE(std::ranges::find(met, &left) != met.end())
             << fmt::format("no hand covers the word at ({} {}) any longer", left.place.x, left.place.y);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLesson, LessonHands, testing::ValuesIn(kCourses),
-                         [](const auto& info) { return std::string(pupilOf(info.param.lesson).name); });
+std::vector<Walk> everyWalk() {
+    std::vector<Walk> walks;
+    for (const Holding holding : {Holding::Pupil, Holding::Veteran, Holding::Champion}) {
+        for (const Course& course : kCourses) walks.push_back({course, holding});
+    }
+    return walks;
+}
+
+std::string nameOf(const Walk& walk) {
+    constexpr const char* kHoldings[]{"", "Veteran", "Champion"};
+    return std::string(pupilOf(walk.course.lesson).name) + kHoldings[static_cast<int>(walk.holding)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLesson, LessonHands, testing::ValuesIn(everyWalk()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace
 }  // namespace kestrune::drive

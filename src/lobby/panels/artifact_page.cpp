@@ -6,6 +6,9 @@
 namespace kestrune::lobby {
 namespace {
 
+/// How far right of the seal of a case its mirror image has it.
+constexpr float kMirroredSeal = 130;
+
 /// One of a member's three places.
 class ArtifactColumn {
 public:
@@ -31,11 +34,17 @@ ArtifactColumn::ArtifactColumn(Ui ui, int place, float x)
       levelUp_(ui.z(10), {.coin{x + 11, 352}, .button{x + 65, 319}, .hint{x + 124, 327}, .fontSize = 12},
                {kArtifactCallback, tagAt(UnitTag::ArtifactLevelUp, place)}),
       gauge_(ui.z(7), {x + 78, 267}, {x + 17, 267}) {
-    ui.image("Artefact_BlackBox.png", {x + 65, 397});
+    // The third case is mirrored, its seal at its right, clear of the hand that the artifacts lesson bobs below the
+    // transcend tab where it stands for units below grade S.
+    const bool sealRight = place == kArtifactPlaces - 1;
+    ui.image("Artefact_BlackBox.png", {x + 65, 397}).flipped(sealRight);
     ui.image("Artefact_Data.png", {x + 24, 201});
     ui.image("Artefact_Data.png", {x + 106, 201}).flipped();
     ui.image("Common_Blackarrow01.png", {x + 68, 180});
-    artifactEquipSlot = &ui.add<UnitCell>(ui, UnitKind::Artifact, Command{kTakeOffArtifact, place}).at({x + 72, 422});
+    // The tier stands in the row of the levels, below the hand that the artifacts lesson bobs under the transcend tab.
+    artifactEquipSlot =
+        &ui.add<UnitCell>(ui, UnitKind::Artifact, Command{kTakeOffArtifact, place}, UnitCell::Tier::AmongLevels)
+             .at({x + 72, 422});
 
     const Ui top = ui.z(10);
     artifactEquipLabel = &top.label(12, {x + 65, 222}).tinted(kGreen).aligned(Align::Centre).fitted(145);
@@ -44,7 +53,7 @@ ArtifactColumn::ArtifactColumn(Ui ui, int place, float x)
     top.button("Artefact_YButton", {x + 65, 65}, {kArtifactCallback, tagAt(UnitTag::OpenEnhance, place)});
     top.label("Servant36", 18, {x + 83, 70}).fitted(80);
     top.literal(std::to_string(place + 1), 18, {x + 18, 71});
-    top.z(11).literal(std::to_string(place + 1), 16, {x, 488});
+    top.z(11).literal(std::to_string(place + 1), 16, {sealRight ? x + kMirroredSeal : x, 488});
     if (place == 0) return;
     artifactEquipUnlockButton = &top.button(ButtonFaces{"Artefact_Lock.png"}, {x + 65, 261},
                                             {kArtifactCallback, tagAt(UnitTag::ArtifactOpenPlace, place)});

@@ -19,18 +19,20 @@ constexpr Vec2 kCardButton{119, 33};
 constexpr Vec2 kInfoButton{207, 490};
 constexpr float kLevelY = 511.5f;
 
-/// Where a card's words stand across it: its names on the card, and the words of its trial on that button.
+/// Where a card's words stand across it: its names on the card, the words of its trial on that button, and its level
+/// on its bar, from the middle of the card, in the same strip as the trial's.
 struct CardWords {
     float names;
     Vec2 namesAnchor;
     float namesWidth;
     float trial;
     float trialWidth;
+    float level;
 };
-constexpr CardWords kMiddleWords{113, anchor::kCentre, 230, 87, 130};
+constexpr CardWords kMiddleWords{113, anchor::kCentre, 230, 87, 130, 0};
 // The second hero's lesson hangs its hand below the screen's close button, over the middle of the last card: that
-// card's words stand right of it, the trial's before the information button.
-constexpr CardWords kRightWords{228, anchor::kRight, 86, 135, 44};
+// card's words stand right of it, the trial's and the level before the information button.
+constexpr CardWords kRightWords{228, anchor::kRight, 86, 135, 44, 43};
 
 const CardWords& wordsOf(KnightKind hero) {
     return rowOf(hero) == std::ssize(kAllKnights) - 1 ? kRightWords : kMiddleWords;
@@ -121,7 +123,7 @@ HeroList::Card HeroList::addCard(KnightKind hero, int accountLevel) {
         .heroUnlockedMark = &ui.button("Main_YellowSquare", kCardButton, commandFor(KnightTag::Choose, hero)),
         .heroLockPrice = &addSoulButton(ui, hero),
         .levelBar = &heroListLayer.image("Knight_ChLvBar.png", {centre.x, kLevelY}),
-        .heroCardLevelLabel = &heroListLayer.label(16, {centre.x, kLevelY}),
+        .heroCardLevelLabel = &heroListLayer.label(16, {centre.x + words.level, kLevelY}).fitted(words.trialWidth),
     };
     ui.in(*card.heroUnlockedMark).label("knightInfo17", 25, {87, 31}).fitted(150);
     if (hero == KnightKind::Linnet) {

@@ -8,6 +8,11 @@
 namespace kestrune::lobby {
 namespace {
 
+// The name and the tier stand right of the figure, low enough to be clear of the hands that the lessons bob below
+// the transcend tab, wherever the servant's grade puts it, and below the close button.
+constexpr Vec2 kNamePlace{1025, 340};
+constexpr float kNameWidth = 150;
+
 class ServantPage final : public UnitPartyPage {
 public:
     explicit ServantPage(Ui ui);
@@ -51,8 +56,8 @@ ServantPage::ServantPage(Ui ui)
     top.image("Common_Blackarrow01.png", {988, 197});
     // At the left of the stars, clear of the hand that the servants lesson bobs over the level-up button.
     servantUpLevelLabel = &top.label(20, {636, 463});
-    servantUpNameLabel = &top.label(20, {862, 448}).tinted(kYellow);
-    servantUpTierLabel = &top.label(24, {862, 480}).tinted(kPurple);
+    servantUpNameLabel = &top.label(20, kNamePlace).tinted(kYellow).fitted(kNameWidth);
+    servantUpTierLabel = &top.label(24, kNamePlace + Vec2{0, 32}).tinted(kPurple);
     servantUpSkillLabel = &top.label(16, {715, 197}).tinted(kYellow).aligned(Align::Centre).fitted(170);
     servantUpSkillNowLabel = &top.label(16, {937, 197}).tinted(kGreen).aligned(Align::Centre).fitted(52);
     servantUpSkillNextLabel = &top.label(16, {1046, 197}).tinted(kGreen).aligned(Align::Centre).fitted(80);

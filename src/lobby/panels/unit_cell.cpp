@@ -3,8 +3,14 @@
 #include <fmt/core.h>
 
 namespace kestrune::lobby {
+namespace {
 
-UnitCell::UnitCell(Ui ui, UnitKind kind, Command command) : ui_(ui.in(*this)), kind_(kind), command_(command) {
+constexpr float kLevelsLine = -43;
+
+}  // namespace
+
+UnitCell::UnitCell(Ui ui, UnitKind kind, Command command, Tier tier)
+    : ui_(ui.in(*this)), kind_(kind), command_(command), tier_(tier) {
     ui_.image(traitsOf(kind).picture(0), {});
 }
 
@@ -21,9 +27,19 @@ void UnitCell::showUnit(const Unit& unit) {
     ui_.image(starPicture(unit.star, "Common_LevelS"), {0, 43});
     if (unit.partyMark > 0) ui_.image(fmt::format("Common_Mark{:02}.png", unit.partyMark), {-41, 18});
     if (unit.locked) ui_.image("Common_SlotLock.png", {-40, 0});
-    ui_.literal(numbered("+", unit.enhanceLevel), 12, {-47, -43}).anchored(anchor::kLeft).tinted(kYellow).outlined(2);
-    ui_.literal(numbered("Lv.", unit.level), 12, {47, -43}).anchored(anchor::kRight).tinted(kYellow).outlined(2);
-    ui_.literal(numbered("T", unit.tier), 12, {47, -5}).anchored(anchor::kRight).tinted(kPurple).outlined(2);
+    ui_.literal(numbered("+", unit.enhanceLevel), 12, {-47, kLevelsLine})
+        .anchored(anchor::kLeft)
+        .tinted(kYellow)
+        .outlined(2);
+    ui_.literal(numbered("Lv.", unit.level), 12, {47, kLevelsLine})
+        .anchored(anchor::kRight)
+        .tinted(kYellow)
+        .outlined(2);
+    const bool beside = tier_ == Tier::Beside;
+    ui_.literal(numbered("T", unit.tier), 12, beside ? Vec2{47, -5} : Vec2{0, kLevelsLine})
+        .anchored(beside ? anchor::kRight : anchor::kCentre)
+        .tinted(kPurple)
+        .outlined(2);
 }
 
 Button& chooseButton(Ui ui, Command command) {

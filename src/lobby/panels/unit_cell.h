@@ -9,7 +9,10 @@ namespace kestrune::lobby {
 /// Make it with `ui.add<UnitCell>(ui, kind, command).at(place)`.
 class UnitCell final : public Chained<UnitCell> {
 public:
-    UnitCell(Ui ui, UnitKind kind, Command command);
+    /// Where the tier stands: at the right, beside the picture, or in the row of the levels, between them.
+    enum class Tier { Beside, AmongLevels };
+
+    UnitCell(Ui ui, UnitKind kind, Command command, Tier tier = Tier::Beside);
 
     void showUnit(const Unit& unit);
     /// Null while the cell is blank. It is made anew whenever the unit changes.
@@ -19,6 +22,7 @@ private:
     Ui ui_;
     UnitKind kind_;
     Command command_;
+    Tier tier_;
     Unit shown_;
     Button* button_ = nullptr;
 };
