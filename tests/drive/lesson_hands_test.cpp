@@ -246,8 +246,9 @@ void fillSecondSlot(ProfileStore& profile) {
     servants.save(profile);
 }
 
-/// A level that no hero reaches at first, with two figures.
+/// A level that no hero reaches at first, with two figures, and the stars that it takes.
 constexpr int kRisen = 90;
+constexpr int kRisenStars = 3;
 /// Long counts in the purses.
 constexpr int kFullPurse = 987'654'321;
 /// Timers that stay running through a lesson.
@@ -255,15 +256,17 @@ constexpr int kVideoWait = 7 * 3600;
 constexpr int kCooling = 1100;
 
 /// What a player who has played on holds: every hero joined and risen but a leader whom his lesson is yet to raise, a
-/// third hero, units of the grade before every member and in each of the leader's places, the video summon and every
-/// dungeon but the lesson's cooling down, and full purses.
+/// third hero but in the second hero's lesson, units of the grade before every member and in each of the leader's
+/// places, the video summon and every dungeon but the lesson's cooling down, and full purses.
 void holdMore(ProfileStore& profile, Lesson lesson, UnitGrade grade) {
     for (const KnightKind hero : kAllKnights) {
         if (hero != KnightKind::Wren || lesson != Lesson::HeroLevel) {
             profile.SaveData(key::kKnightLevel, kRisen, knightNumber(hero));
+            profile.SaveData(key::kKnightStar, kRisenStars, knightNumber(hero));
         }
     }
-    profile.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Shrike), 2);
+    // A third hero would be the second hero that her lesson asks for.
+    if (lesson != Lesson::SecondHero) profile.SaveData(key::kPartyKnight, static_cast<int>(KnightKind::Shrike), 2);
     // The servants lesson places its own servant before the leader.
     UnitInventory servants(profile, kServantTraits);
     for (int member = 0; member < kPartySize; ++member) {
