@@ -1,5 +1,6 @@
-// Every step of every lobby lesson that points, played through its own buttons in each language: the hand, all the
-// way up and down its bob, covers no word of the screen that the step stands on.
+// Every step of every lobby lesson that points, played through its own buttons in each language, by a pupil and by
+// players who have played on: the hand, all the way up and down its bob, covers no word of the screen that the step
+// stands on.
 
 #include <fmt/core.h>
 
