@@ -141,12 +141,6 @@ bool showsHole(const lobby::Highlight& step, const Rect& shown) {
            near(step.hole.width, shown.width) && near(step.hole.height, shown.height);
 }
 
-SceneMakers lobbyFirst() {
-    SceneMakers scenes = gameScenes();
-    scenes.start = scenes.lobby;
-    return scenes;
-}
-
 /// In the order of drawing, back to front: a node's children beneath it, the node, then its other children.
 void eachDrawn(const Node& node, const std::function<void(const Node&)>& visit) {
     if (!node.isVisible() || node.scale().x == 0 || node.scale().y == 0) return;
@@ -298,8 +292,8 @@ protected:
 
     const Course& course() const { return GetParam().course; }
     Holding holding() const { return GetParam().holding; }
-    lobby::GameTitle* lobby() const { return dynamic_cast<lobby::GameTitle*>(game.scene()); }
-    bool isStoryShown() const { return lobby() && lobby()->guide && lobby()->guide->isStoryShown(); }
+    lobby::GameTitle* lobby() const { return shownLobby(game); }
+    bool isStoryShown() const { return isLessonStoryShown(game); }
     bool isPaid() const { return pressableButton(game, kCloseRewards) != nullptr; }
 
     /// The lesson's overlay that shows now; null when none does.

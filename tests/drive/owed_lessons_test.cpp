@@ -70,19 +70,13 @@ Lesson after(Lesson lesson) {
     return static_cast<Lesson>(static_cast<int>(lesson) + 1);
 }
 
-SceneMakers lobbyFirst() {
-    SceneMakers scenes = gameScenes();
-    scenes.start = scenes.lobby;
-    return scenes;
-}
-
 class OwedLessons : public testing::TestWithParam<Case>, public PlayedGame {
 protected:
     OwedLessons() : PlayedGame(lobbyFirst()) {}
 
     const Course& course() const { return *GetParam().course; }
-    lobby::GameTitle* lobby() const { return dynamic_cast<lobby::GameTitle*>(game.scene()); }
-    bool isStoryShown() const { return lobby() && lobby()->guide && lobby()->guide->isStoryShown(); }
+    lobby::GameTitle* lobby() const { return shownLobby(game); }
+    bool isStoryShown() const { return isLessonStoryShown(game); }
 
     /// The lesson's overlay that shows now; null when none does.
     const Dimmed* overlay() const { return lessonOverlay(game); }

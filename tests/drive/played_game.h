@@ -9,6 +9,13 @@
 
 namespace kestrune::drive {
 
+/// The game's scenes, begun at the lobby rather than at the logo.
+inline SceneMakers lobbyFirst() {
+    SceneMakers scenes = gameScenes();
+    scenes.start = scenes.lobby;
+    return scenes;
+}
+
 /// A game in a fresh folder, played by scripts that stand in the test.
 class PlayedGame {
 public:

@@ -8,8 +8,10 @@
 #include "app/ui/dimmed.h"
 #include "app/ui/story_player.h"
 #include "drive/game/screen.h"
+#include "lobby/guide/guide.h"
 #include "lobby/panels/menu_commands.h"
 #include "lobby/panels/unit_commands.h"
+#include "lobby/shell/game_title.h"
 
 namespace kestrune::drive {
 
@@ -19,6 +21,17 @@ inline constexpr std::string_view kHelpNote = "TutorialInfo";
 inline constexpr Command kSkipStory{kStorySkip, 0};
 inline constexpr Command kCloseSummonResult{lobby::kServantCallback, lobby::UnitTag::CloseSummonResult};
 inline constexpr Command kCloseRewards{lobby::kMenu, lobby::MenuTag::CloseRewards};
+
+/// The lobby while it is the running scene; null otherwise.
+inline lobby::GameTitle* shownLobby(const Game& game) {
+    return dynamic_cast<lobby::GameTitle*>(game.scene());
+}
+
+/// Whether the lobby tells a lesson's story now.
+inline bool isLessonStoryShown(const Game& game) {
+    const lobby::GameTitle* lobby = shownLobby(game);
+    return lobby && lobby->guide && lobby->guide->isStoryShown();
+}
 
 /// The lesson's overlay that shows now; null when none does.
 inline const Dimmed* lessonOverlay(const Game& game) {

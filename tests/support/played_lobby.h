@@ -10,7 +10,7 @@ namespace kestrune::lobby {
 /// The lobby of a new profile that has heard the story and learnt every lesson.
 class PlayedLobby : public testing::Test, public drive::PlayedGame {
 protected:
-    PlayedLobby() : PlayedGame(lobbyFirst()) {
+    PlayedLobby() : PlayedGame(drive::lobbyFirst()) {
         ProfileStore profile = game.profile();
         writePlayedProfile(profile);
         game.launch();
@@ -26,13 +26,6 @@ protected:
             ASSERT_EQ(stored.slotAt(position), live.slotAt(position));
             ASSERT_TRUE(stored.slotAt(position) == kNoSlot || stored.unitAt(position).partyMark == position + 1);
         }
-    }
-
-private:
-    static SceneMakers lobbyFirst() {
-        SceneMakers scenes = gameScenes();
-        scenes.start = scenes.lobby;
-        return scenes;
     }
 };
 

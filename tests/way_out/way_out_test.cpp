@@ -161,20 +161,14 @@ int presses(const Path& path) {
     }));
 }
 
-SceneMakers lobbyFirst() {
-    SceneMakers scenes = gameScenes();
-    scenes.start = scenes.lobby;
-    return scenes;
-}
-
 class WayOut : public testing::TestWithParam<Case>, public PlayedGame {
 protected:
     WayOut() : PlayedGame(lobbyFirst()) {}
 
     Lesson lesson() const { return GetParam().pupil->lesson; }
     Trouble trouble() const { return GetParam().trouble; }
-    lobby::GameTitle* lobby() const { return dynamic_cast<lobby::GameTitle*>(game.scene()); }
-    bool isStoryShown() const { return lobby() && lobby()->guide && lobby()->guide->isStoryShown(); }
+    lobby::GameTitle* lobby() const { return shownLobby(game); }
+    bool isStoryShown() const { return isLessonStoryShown(game); }
     bool isInBattle() const { return game.isRunning() && game.scene()->name() == "GameScene2"; }
     bool isRewardShown() const {
         return lobby() && lobby()->overlays && lobby()->overlays->rewards.rewardPopup.isVisible();
@@ -531,39 +525,32 @@ protected:
         Search search;
         std::set<std::string> seen;
         std::deque<Path> frontier{Path{}};
+        const auto found = [&](const Path& way) {
+            learn(way);
+            search.way = way;
+            search.screens = std::ssize(seen);
+            return search;
+        };
         visits_ = 0;
         if (replay({})) return {Path{}, 1, ""};
         seen.insert(screenKey());
         search.firstScreen = describe(actions());
         bool moved = false;
-        if (const std::optional<Path> way = followKnownWays({}, moved)) {
-            learn(*way);
-            return {way, 1, search.firstScreen};
-        }
+        if (const std::optional<Path> way = followKnownWays({}, moved)) return found(*way);
         while (!frontier.empty() && visits_ < kMostVisits) {
             const Path from = frontier.front();
             frontier.pop_front();
             search.last = from;
             bool fresh = true;
             // A battle that took longer than a settling to begin.
-            if (replay(from)) {
-                learn(from);
-                search.way = from;
-                search.screens = std::ssize(seen);
-                return search;
-            }
+            if (replay(from)) return found(from);
             const std::string fromKey = screenKey();
             const bool led = overlay() != nullptr;
             for (const Action& action : actions()) {
                 if (!fresh) replay(from);
                 Path path = from;
                 path.push_back({action, led});
-                if (perform(action) && (fresh || replay(path))) {
-                    learn(path);
-                    search.way = path;
-                    search.screens = std::ssize(seen);
-                    return search;
-                }
+                if (perform(action) && (fresh || replay(path))) return found(path);
                 if (!game.isRunning()) {
                     fresh = false;
                     continue;
@@ -571,12 +558,7 @@ protected:
                 if (seen.insert(screenKey()).second && presses(path) < kPresses) frontier.push_back(path);
                 // What led to a battle before may well lead there again.
                 bool moved = false;
-                if (const std::optional<Path> way = followKnownWays(path, moved)) {
-                    learn(*way);
-                    search.way = way;
-                    search.screens = std::ssize(seen);
-                    return search;
-                }
+                if (const std::optional<Path> way = followKnownWays(path, moved)) return found(*way);
                 if (moved || !game.isRunning()) {
                     fresh = false;
                     continue;
