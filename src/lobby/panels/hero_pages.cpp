@@ -14,8 +14,9 @@ constexpr float kTrackX[] = {747, 918};
 constexpr float kTrackY = 400;
 constexpr float kMaterialScale = 0.65f;
 
-/// The tab bar, and where a tab's caption stands in it. The bar keeps to the left of the page, so that the whole of
-/// the tier tab stands clear of the hand that a lesson bobs over the page's help at its upper right.
+/// The tab bar, and where a tab's caption stands in it. The bar keeps to the left of the page, so that the tier tab's
+/// words stand clear of the hand that a lesson bobs over the page's help at its upper right, which only grazes the
+/// tab's right edge.
 constexpr Vec2 tabAt(int page) {
     return {704 + 95.0f * page, 501};
 }
